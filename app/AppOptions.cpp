@@ -1,0 +1,67 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+
+namespace starcue {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string AppUsage() {
+    return "usage: starcue [options]\n"
+           "  --help              show this text\n"
+           "  --headless          run without a window (also the default when there is no display)\n"
+           "  --frames N          stop after N frames\n"
+           "  --data-dir DIR      keep saves and downloads in DIR (default: the XDG data folder)\n"
+           "  --seed N            seed the random source, for repeatable runs\n"
+           "  --screenshot FILE   write the last frame as a PNG file\n";
+}
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    auto value = [&](size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            r.error = flag + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            r.options.help = true;
+        } else if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--frames") {
+            if (auto* v = value(i, a)) {
+                int n = 0;
+                if (!ParseNumber(*v, n) || n < 0) r.error = "--frames needs a whole number of frames, not '" + *v + "'";
+                else r.options.frames = n;
+            }
+        } else if (a == "--data-dir") {
+            if (auto* v = value(i, a)) {
+                if (v->empty()) r.error = "--data-dir needs a folder";
+                else r.options.dataDir = *v;
+            }
+        } else if (a == "--seed") {
+            if (auto* v = value(i, a)) {
+                unsigned long long s = 0;
+                if (!ParseNumber(*v, s)) r.error = "--seed needs a whole number, not '" + *v + "'";
+                else r.options.seed = s;
+            }
+        } else if (a == "--screenshot") {
+            if (auto* v = value(i, a)) r.options.screenshot = *v;
+        } else {
+            r.error = "unknown option '" + a + "'";
+        }
+    }
+    return r;
+}
+
+}  // namespace starcue

@@ -1,0 +1,26 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace starcue {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;          // forced headless; otherwise chosen by the display
+    std::optional<int> frames;      // stop after this many frames
+    std::optional<std::string> dataDir;
+    std::optional<unsigned long long> seed;
+    std::optional<std::string> screenshot;  // write the last frame as PNG
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();
+
+}  // namespace starcue

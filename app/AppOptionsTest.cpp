@@ -1,0 +1,33 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace starcue {
+namespace {
+
+TEST(AppOptions, ParsesTheCommandLine) {
+    auto r = ParseAppOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "42"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 30);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.seed, 42u);
+}
+
+TEST(AppOptions, RejectsBadInput) {
+    struct Case { std::vector<std::string> args; const char* error; };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number"},
+        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--seed", "1x"}, "--seed needs a whole number"},
+        {{"--bogus"}, "unknown option '--bogus'"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseAppOptions(c.args);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args[0] << ": " << r.error;
+    }
+}
+
+}  // namespace
+}  // namespace starcue

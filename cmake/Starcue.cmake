@@ -1,0 +1,42 @@
+# Helpers shared by every folder: one library per folder, one test binary per folder.
+
+set(STARCUE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror)
+
+function(starcue_flags target)
+  target_compile_options(${target} PRIVATE ${STARCUE_WARNINGS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(STARCUE_DEV_TOOLS)
+    target_compile_definitions(${target} PUBLIC STARCUE_DEV_TOOLS=1)
+  endif()
+  if(STARCUE_SANITIZE)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# starcue_library(name SOURCES a.cpp ... [DEPS lib ...])
+function(starcue_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  starcue_flags(${name})
+  if(A_DEPS)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+  endif()
+endfunction()
+
+# starcue_tests(name SOURCES aTest.cpp ... DEPS lib ...): one binary, registered with CTest.
+function(starcue_tests name)
+  if(NOT STARCUE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  starcue_flags(${name})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "STARCUE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,54 @@
+#pragma once
+// Asset kinds by type: which file extensions a kind is stored under and how its bytes become an
+// object. Resources and bundles both load through it; TextAsset is built in, and later engine
+// libraries register theirs (audio clips, textures, prefabs) once at start-up:
+//   AssetLoaders::Register<AudioClip>({".mp3", ".wav"}, [](const AssetData& d) { ... });
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+struct AssetData {
+    std::string_view name;       // file name without folder and extension: the asset's name
+    std::string_view source;     // where the bytes came from, for messages
+    std::string_view extension;  // ".json"; empty when the file has none
+    std::span<const std::uint8_t> bytes;
+
+    std::string_view text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+};
+
+// Returns none, or throws with the reason, when the bytes are not a valid asset of the kind;
+// the caller logs it once.
+using AssetLoadFunction = std::function<std::unique_ptr<Object>(const AssetData&)>;
+
+struct AssetKind {
+    std::type_index type;
+    std::vector<std::string> extensions;  // tried in order, with the dot
+    AssetLoadFunction load;
+};
+
+class AssetLoaders {
+public:
+    template <class T>
+    static void Register(std::vector<std::string> extensions, std::function<std::unique_ptr<T>(const AssetData&)> load) {
+        Register(AssetKind{typeid(T), std::move(extensions),
+                           [load = std::move(load)](const AssetData& d) -> std::unique_ptr<Object> { return load(d); }});
+    }
+    // Replaces an earlier registration of the same type.
+    static void Register(AssetKind kind);
+    // None when the type has no loader. The kind stays valid (also across later registrations).
+    static const AssetKind* Find(std::type_index type);
+
+    // Runs the kind's loader, catching what it throws; none (logged) on failure.
+    static std::unique_ptr<Object> Load(const AssetKind& kind, const AssetData& data);
+};
+
+}  // namespace engine

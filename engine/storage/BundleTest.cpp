@@ -1,0 +1,177 @@
+#include "engine/storage/Bundle.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/storage/File.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/TextAsset.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+    std::string name;
+    std::string data;  // a name ending in '/' is a folder
+};
+
+// Writes a zip; entries are stored uncompressed so tests can damage their bytes in place.
+void MakeZip(const fs::path& file, const std::vector<Entry>& entries) {
+    int error = 0;
+    zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    for (const auto& e : entries) {
+        if (e.name.back() == '/') {
+            zip_dir_add(za, e.name.c_str(), ZIP_FL_ENC_UTF_8);
+            continue;
+        }
+        zip_source_t* src = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
+        zip_int64_t index = zip_file_add(za, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << e.name;
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+const std::vector<Entry> kStage = {
+    {"stages/", ""},
+    {"stages/week1.json", R"({"stage":"week1"})"},
+    {"stages/week1.txt", "notes about week1"},
+    {"atlas/bf.xml", "<TextureAtlas/>"},
+    {"readme", "no extension"},
+};
+
+class BundleTest : public ::testing::Test {
+protected:
+    void SetUp() override { MakeZip(file, kStage); }
+    void TearDown() override { Resources::UnloadAll(); }
+    TemporaryFolder dir;
+    fs::path file = dir / "week1.bundle";
+};
+
+TEST_F(BundleTest, ListsAndLoadsByName) {
+    auto bundle = Bundle::Open(file);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Names(), (std::vector<std::string>{"stages/week1.json", "stages/week1.txt", "atlas/bf.xml", "readme"}));
+
+    struct Case {
+        const char* name;
+        const char* text;  // none: not loaded
+    };
+    const Case cases[] = {
+        {"stages/week1.json", R"({"stage":"week1"})"},
+        {"stages/week1", R"({"stage":"week1"})"},  // first extension of the kind wins
+        {"bf", "<TextureAtlas/>"},                 // file name alone, when unique
+        {"readme", "no extension"},
+        {"week1", nullptr},  // two entries match
+        {"stages/week2", nullptr},
+        {"stages", nullptr},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        Ref<TextAsset> asset = bundle->Load<TextAsset>(c.name);
+        if (c.text) {
+            ASSERT_TRUE(asset) << c.name;
+            EXPECT_EQ(asset->text(), c.text) << c.name;
+        } else {
+            EXPECT_FALSE(asset) << c.name;
+            EXPECT_GT(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << c.name;
+        }
+    }
+    EXPECT_EQ(bundle->Load<TextAsset>("stages/week1"), bundle->Load<TextAsset>("stages/week1.json"));
+    EXPECT_EQ(bundle->Load<TextAsset>("bf")->name, "bf");
+    auto raw = bundle->ReadBytes("readme");
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(std::string(raw->begin(), raw->end()), "no extension");
+}
+
+TEST_F(BundleTest, UnloadWithOrWithoutTheLoadedObjects) {
+    for (bool withObjects : {true, false}) {
+        auto bundle = Bundle::Open(file);
+        ASSERT_TRUE(bundle);
+        Ref<TextAsset> stage = bundle->Load<TextAsset>("stages/week1");
+        ASSERT_TRUE(stage);
+        bundle->Unload(withObjects);
+        EXPECT_FALSE(bundle->IsOpen());
+        EXPECT_TRUE(bundle->Names().empty());
+        EXPECT_EQ(bool(stage), !withObjects) << withObjects;
+        if (!withObjects) {
+            EXPECT_EQ(stage->text(), R"({"stage":"week1"})");
+            bundle.reset();  // the bundle object itself may go
+            EXPECT_TRUE(stage);
+            EXPECT_EQ(Resources::UnloadUnusedAssets(), 0);  // still held
+            stage = nullptr;
+            EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
+        } else {
+            LogCapture log;
+            EXPECT_FALSE(bundle->Load<TextAsset>("stages/week1"));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "unloaded"));
+        }
+    }
+    // Destroying an open bundle takes its objects with it.
+    auto bundle = Bundle::Open(file);
+    Ref<TextAsset> stage = bundle->Load<TextAsset>("readme");
+    bundle.reset();
+    EXPECT_FALSE(stage);
+}
+
+TEST_F(BundleTest, MissingOrDamagedFilesAreLoggedErrors) {
+    std::string whole;
+    {
+        std::ifstream in(file, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;  // none: no file
+        bool exists;
+    };
+    const Case cases[] = {
+        {"missing file", "", false},
+        {"empty file", "", true},
+        {"garbage", std::string(4096, '\x5a'), true},
+        {"truncated zip", whole.substr(0, whole.size() / 2), true},
+        {"directory cut off", whole.substr(0, whole.size() - 10), true},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = dir / "case.bundle";
+        fs::remove(path);
+        if (c.exists) File::WriteText(path, c.bytes);
+        LogCapture log;
+        EXPECT_FALSE(Bundle::Open(path)) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot open bundle")) << c.what;
+    }
+}
+
+TEST_F(BundleTest, DamagedEntriesAndUnsafeNamesAreRefused) {
+    MakeZip(file, {{"ok.json", R"({"ok":true})"}, {"data.json", R"({"payload":"0123456789"})"}, {"../evil.json", "{}"}});
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    size_t at = bytes.find("0123456789");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'X';  // the checksum no longer matches
+    File::WriteText(file, bytes);
+
+    LogCapture log;
+    auto bundle = Bundle::Open(file);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Names(), (std::vector<std::string>{"ok.json", "data.json"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unsafe names"));
+    EXPECT_TRUE(bundle->Load<TextAsset>("ok"));
+    EXPECT_FALSE(bundle->Load<TextAsset>("data"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read data.json"));
+    EXPECT_FALSE(bundle->Load<TextAsset>("../evil"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "rejected asset name"));
+}
+
+}  // namespace
+}  // namespace engine

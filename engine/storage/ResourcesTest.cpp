@@ -1,0 +1,166 @@
+#include "engine/storage/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/storage/AssetLoaders.h"
+#include "engine/storage/File.h"
+#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/TextAsset.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SongEntry {
+    std::string songID;
+    int week = -1;
+    void Reflect(Reflector& r) {
+        r.Field("songID", songID);
+        r.Field("week", week);
+    }
+};
+
+struct SongList {
+    std::vector<SongEntry> songs;
+    void Reflect(Reflector& r) { r.Field("songs", songs); }
+};
+
+// A packaged resources folder of a few files.
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        File::WriteText(root / "SongData.json", R"({"songs":[{"songID":"tutorial","week":0},{"songID":"bopeebo"}]})");
+        File::WriteText(root / "Level" / "tutorial.json", R"({"song":{}})");
+        File::WriteText(root / "Level" / "notes.txt", "plain text");
+        File::WriteText(root / "broken.json", "{not json");
+        File::WriteText(outside / "secret.json", "secret");
+        Resources::SetRoot(root.path());
+    }
+    void TearDown() override {
+        Resources::UnloadAll();
+        Resources::SetRoot({});
+    }
+    TemporaryFolder root, outside;
+};
+
+TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
+    struct Case {
+        const char* path;
+        const char* text;  // none: not found
+    };
+    const Case cases[] = {
+        {"SongData", R"({"songs":[{"songID":"tutorial","week":0},{"songID":"bopeebo"}]})"},
+        {"Level/tutorial", R"({"song":{}})"},
+        {"Level/notes", "plain text"},
+        {"Level/tutorial.json", R"({"song":{}})"},
+        {"Level/missing", nullptr},
+        {"Level", nullptr},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        Ref<TextAsset> asset = Resources::Load<TextAsset>(c.path);
+        if (c.text) {
+            ASSERT_TRUE(asset) << c.path;
+            EXPECT_EQ(asset->text(), c.text) << c.path;
+            EXPECT_EQ(asset->bytes().size(), std::string_view(c.text).size()) << c.path;
+            EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << c.path;
+        } else {
+            EXPECT_FALSE(asset) << c.path;
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "resource not found")) << c.path;
+        }
+    }
+    EXPECT_EQ(Resources::Load<TextAsset>("Level/tutorial")->name, "tutorial");
+}
+
+TEST_F(ResourcesTest, PathsLeavingTheFolderAreRejected) {
+    const std::string escape = "../" + outside.path().filename().string() + "/secret";
+    for (std::string path : {escape, outside.path().string() + "/secret", std::string("Level/../../x"), std::string()}) {
+        LogCapture log;
+        EXPECT_FALSE(Resources::Load<TextAsset>(path)) << path;
+        EXPECT_FALSE(Resources::LoadJson<SongList>(path)) << path;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "rejected resource path")) << path;
+    }
+}
+
+TEST_F(ResourcesTest, CachedAssetsReadNoneOnceUnloaded) {
+    Ref<TextAsset> first = Resources::Load<TextAsset>("SongData");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Resources::Load<TextAsset>("SongData"), first);
+
+    Ref<TextAsset> held = Resources::Load<TextAsset>("Level/tutorial");
+    Resources::Load<TextAsset>("Level/notes");  // nobody keeps this one
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 1);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(held);
+
+    Resources::Unload(held.get());
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(first);
+    Resources::UnloadAll();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Resources::Load<TextAsset>("SongData"));  // loads again
+}
+
+TEST_F(ResourcesTest, JsonDataAssetsAsRecords) {
+    auto list = Resources::LoadJson<SongList>("SongData");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->songs.size(), 2u);
+    EXPECT_EQ(list->songs[1].songID, "bopeebo");
+    EXPECT_EQ(list->songs[1].week, -1);
+
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadJson<SongList>("broken"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read JSON record"));
+    EXPECT_FALSE(Resources::LoadJson<SongList>("nothing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "resource not found"));
+}
+
+TEST_F(ResourcesTest, AsyncRequestCompletesOnALaterFrame) {
+    auto found = Resources::LoadAsync<TextAsset>("Level/tutorial");
+    auto missing = Resources::LoadAsync<TextAsset>("Level/nothing");
+    bool notified = false;
+    found.OnCompleted([&] { notified = true; });
+    EXPECT_FALSE(found.isDone());
+    EXPECT_FALSE(notified);
+
+    MainThread::RunPending();
+    ASSERT_TRUE(found.isDone());
+    EXPECT_TRUE(notified);
+    ASSERT_TRUE(found.result());
+    EXPECT_EQ(found.result()->text(), R"({"song":{}})");
+    EXPECT_TRUE(missing.isDone());
+    EXPECT_FALSE(missing.result());
+}
+
+struct Upper final : Object {
+    std::string text;
+};
+
+TEST_F(ResourcesTest, RegisteredKindsLoadTheirExtensions) {
+    File::WriteText(root / "shout.up", "hey");
+    File::WriteText(root / "bad.up", "");
+    AssetLoaders::Register<Upper>({".up"}, [](const AssetData& d) -> std::unique_ptr<Upper> {
+        if (d.bytes.empty()) throw std::runtime_error("empty file");
+        auto u = std::make_unique<Upper>();
+        for (char ch : d.text()) u->text += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return u;
+    });
+    Ref<Upper> up = Resources::Load<Upper>("shout");
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->text, "HEY");
+    EXPECT_EQ(up->name, "shout");
+    EXPECT_FALSE(Resources::Load<Upper>("SongData"));  // a .json is not of this kind
+
+    LogCapture log;
+    EXPECT_FALSE(Resources::Load<Upper>("bad"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "empty file"));
+    struct Unknown final : Object {};
+    EXPECT_FALSE(Resources::Load<Unknown>("SongData"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no loader"));
+}
+
+}  // namespace
+}  // namespace engine
