@@ -109,7 +109,8 @@ struct FieldTraits<Ref<T>> {
                                 T* typed = o ? dynamic_cast<T*>(o) : nullptr;
                                 static_cast<Ref<T>*>(r)->Reset(typed);
                                 return typed != nullptr || o == nullptr;
-                            }});
+                            },
+                            &typeid(T)});
     }
     static void Remap(Ref<T>& v, const RefRemap& remap) {
         Object* o = v.object();

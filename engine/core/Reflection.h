@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -26,6 +27,7 @@ struct RefSlot {
     void* ref;
     Object* (*get)(const void* ref);
     bool (*set)(void* ref, Object* object);
+    const std::type_info* type = nullptr;  // what the field holds, for loading assets by path
 };
 
 // Reads or writes values. JSON files, prefab files and records implement it; the reflection

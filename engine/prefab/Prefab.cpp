@@ -1,5 +1,6 @@
 #include "engine/prefab/Prefab.h"
 
+#include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/ComponentRegistry.h"
@@ -7,14 +8,20 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonArchive.h"
+#include "engine/storage/AssetLoaders.h"
+#include "engine/storage/Resources.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+Object* FromPackagedResources(const std::string& path, const std::type_info& type) {
+    return Resources::LoadObject(path, std::type_index(type));
+}
+
 Prefab::ResourceLookup& DefaultLookup() {
-    static Prefab::ResourceLookup lookup;
+    static Prefab::ResourceLookup lookup = FromPackagedResources;
     return lookup;
 }
 
@@ -62,7 +69,7 @@ public:
                 else Log::Error("prefab " + std::string(source) + ": reference to unknown id " + value["ref"].dump());
             } else if (value.is_object() && value.contains("resource") && value["resource"].is_string()) {
                 std::string path = value["resource"].get<std::string>();
-                target = lookup ? lookup(path) : nullptr;
+                target = lookup && slot.type ? lookup(path, *slot.type) : nullptr;
                 if (!target) Log::Error("prefab " + std::string(source) + ": missing resource " + path);
             } else {
                 Log::Error("prefab " + std::string(source) + ": bad reference " + value.dump());
@@ -287,7 +294,13 @@ void Prefab::RegisterSceneFromJson(std::string sceneName, std::string text) {
     });
 }
 
-void Prefab::SetDefaultResourceLookup(ResourceLookup lookup) { DefaultLookup() = std::move(lookup); }
+void Prefab::SetDefaultResourceLookup(ResourceLookup lookup) {
+    DefaultLookup() = lookup ? std::move(lookup) : ResourceLookup(FromPackagedResources);
+}
+
+void Prefab::RegisterAssetKind() {
+    AssetLoaders::Register<GameObject>({".json"}, [](const AssetData& data) { return FromJson(data.text(), data.source); });
+}
 void Prefab::SetDefaultResourcePath(ResourcePath paths) { DefaultPaths() = std::move(paths); }
 
 }  // namespace engine

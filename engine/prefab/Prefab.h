@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,9 +18,9 @@ namespace engine {
 
 class Prefab {
 public:
-    // Finds an asset for {"resource": path}; none when missing. The default asks the resource
-    // loader for any kind of object under that path.
-    using ResourceLookup = std::function<Object*(const std::string& path)>;
+    // Finds an asset of the field's type for {"resource": path}; none when missing. The default
+    // asks the packaged resources.
+    using ResourceLookup = std::function<Object*(const std::string& path, const std::type_info& type)>;
     // Gives the path of an asset when writing; empty when it has none.
     using ResourcePath = std::function<std::string(const Object& asset)>;
 
@@ -34,8 +35,11 @@ public:
     // Registers a scene whose objects come from a scene file's text.
     static void RegisterSceneFromJson(std::string sceneName, std::string text);
 
-    static void SetDefaultResourceLookup(ResourceLookup lookup);
+    static void SetDefaultResourceLookup(ResourceLookup lookup);  // none: back to the packaged resources
     static void SetDefaultResourcePath(ResourcePath paths);
+
+    // Lets Resources::Load<GameObject>("maps/x") and bundles read prefab files (".json").
+    static void RegisterAssetKind();
 };
 
 }  // namespace engine

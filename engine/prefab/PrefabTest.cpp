@@ -7,6 +7,9 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TestSupport.h"
+#include "engine/storage/File.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -100,7 +103,7 @@ TEST_F(PrefabTest, ResourceReferencesGoThroughTheLookup) {
     auto* skin = asset->AddComponent<Skin>();
     std::string text = R"({"root": {"name": "n", "components": [
         {"type": "Lane", "fields": {"skin": {"resource": "notes/default"}, "index": 4}}]}})";
-    auto loaded = Prefab::FromJson(text, "n", [&](const std::string& path) -> Object* {
+    auto loaded = Prefab::FromJson(text, "n", [&](const std::string& path, const std::type_info&) -> Object* {
         return path == "notes/default" ? skin : nullptr;
     });
     ASSERT_TRUE(loaded);
@@ -110,6 +113,20 @@ TEST_F(PrefabTest, ResourceReferencesGoThroughTheLookup) {
         return &o == skin ? std::string("notes/default") : std::string();
     });
     EXPECT_NE(written.find(R"({"resource":"notes/default"})"), std::string::npos) << written;
+}
+
+TEST_F(PrefabTest, LoadsAsAPackagedResource) {
+    TemporaryFolder folder;
+    File::WriteText(folder.path() / "maps" / "stage.json",
+                    R"({"root": {"name": "Stage", "components": [{"type": "Lane", "fields": {"index": 3}}]}})");
+    Resources::SetRoot(folder.path());
+    Prefab::RegisterAssetKind();
+    Ref<GameObject> stage = Resources::Load<GameObject>("maps/stage");
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->IsTemplate());
+    EXPECT_EQ(Instantiate(*stage)->GetComponent<Lane>()->index, 3);
+    Resources::UnloadAll();
+    Resources::SetRoot({});
 }
 
 TEST_F(PrefabTest, BadFilesGiveNoneOrSkipTheBadPart) {
