@@ -1,0 +1,78 @@
+#include "foundation/FormatUtility.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace starcue {
+
+namespace {
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+// Days, hours, minutes and seconds of a time, each part below its next unit.
+struct ClockParts {
+    int64_t d, h, m, r;
+};
+
+ClockParts Split(int64_t s) {
+    const int64_t d = s / 86400;
+    const int64_t h = s / 3600 - 24 * d;
+    const int64_t m = (s - 3600 * h) / 60 - 1440 * d;
+    return {d, h, m, s - 86400 * d - 3600 * h - 60 * m};
+}
+
+}  // namespace
+
+std::string FormatUtility::FormatThousands(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
+    const double rounded = std::round(value);  // halves away from zero, as the game always showed
+    // The rounded value is a whole number, so fixed notation without decimals prints it exactly.
+    std::string digits = fmt::format("{:.0f}", std::fabs(rounded));
+    std::string text;
+    if (rounded < 0) text.push_back('-');  // a value that rounds to 0 shows "0", never "-0"
+    const size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    text.append(digits, 0, lead);
+    for (size_t i = lead; i < digits.size(); i += 3) {
+        text.push_back(',');
+        text.append(digits, i, 3);
+    }
+    return text;
+}
+
+std::string FormatUtility::FormatClock(int64_t seconds) {
+    const int64_t s = std::max<int64_t>(seconds, 0);
+    const auto [d, h, m, r] = Split(s);
+    std::string text;
+    if (s >= 86400) text += fmt::format("{}:", d);
+    if (h > 0) text += fmt::format("{}:", h);
+    if (m >= 1 && m <= 9) text += '0';
+    if (m > 0) text += fmt::format("{}:", m);
+    if (r <= 9) text += '0';
+    text += fmt::format("{}", r);
+    return text;
+}
+
+std::string FormatUtility::FormatDuration(int64_t seconds) {
+    const int64_t s = std::max<int64_t>(seconds, 0);
+    const auto [d, h, m, r] = Split(s);
+    std::string text;
+    if (s >= 86400) text += fmt::format("{}d ", d);
+    if (h > 0) text += fmt::format("{}h ", h);
+    if (m > 0) text += fmt::format("{}m ", m);
+    text += fmt::format("{}sec", r);
+    return text;
+}
+
+bool FormatUtility::ContainsIgnoreCase(const std::vector<std::string>& texts, std::string_view text) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return EqualsIgnoreCase(t, text); });
+}
+
+}  // namespace starcue

@@ -1,0 +1,31 @@
+#pragma once
+// Numbers and times as display texts: scores and coins with thousands separators, the music time
+// bar's clock and the countdowns of timed offers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace starcue {
+
+class FormatUtility {
+public:
+    FormatUtility() = delete;
+
+    // Nearest whole number (halves away from zero), digits grouped by three with ",":
+    // 1234567.6 -> "1,234,568", 0 -> "0". Not-a-number gives "NaN", infinities "∞" / "-∞".
+    static std::string FormatThousands(double value);
+
+    // "05", "01:23", "10:00", "1:05" (zero minutes left out), "1:02:05", "1:1:01:01" (days from
+    // 86400 s on). Negative times show as 0.
+    static std::string FormatClock(int64_t seconds);
+
+    // "1h 2m 5sec", "59sec", "1d 5sec": only the parts above 0, seconds always. Negative times
+    // show as 0.
+    static std::string FormatDuration(int64_t seconds);
+
+    // Whether some element equals `text`, both lower-cased (ASCII letters); false when empty.
+    static bool ContainsIgnoreCase(const std::vector<std::string>& texts, std::string_view text);
+};
+
+}  // namespace starcue
