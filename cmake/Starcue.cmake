@@ -1,6 +1,6 @@
 # Helpers shared by every folder: one library per folder, one test binary per folder.
 
-set(STARCUE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror)
+set(STARCUE_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Werror)
 
 function(starcue_flags target)
   target_compile_options(${target} PRIVATE ${STARCUE_WARNINGS})

@@ -21,17 +21,8 @@ if [ "${STARCUE_QUICK:-0}" != "1" ]; then
   echo "== sanitizer build"
   scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSTARCUE_SANITIZE=ON -DSTARCUE_DEV_TOOLS=ON -DSTARCUE_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_suite build/sanitize
-  if [ -f fuzz/CMakeLists.txt ] && grep -q add_executable fuzz/CMakeLists.txt; then
-    echo "== fuzz targets"
-    scripts/build.sh build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DSTARCUE_FUZZ=ON -DSTARCUE_TESTS=OFF -DSTARCUE_BENCH=OFF -DSTARCUE_ENGINE_ONLY=ON
-    for f in build/fuzz/fuzz/fuzz_*; do
-      [ -x "$f" ] || continue
-      echo "-- $(basename "$f") for 20 s"
-      "$f" -max_total_time=20 -print_final_stats=0 >"build/fuzz/$(basename "$f").log" 2>&1 \
-        || { echo "fuzz target $(basename "$f") failed:"; tail -40 "build/fuzz/$(basename "$f").log"; status=1; }
-    done
-  fi
+  echo "== fuzz targets"
+  scripts/fuzz.sh 20 || status=1
 fi
 echo "== normal build tests"
 run_suite build/release

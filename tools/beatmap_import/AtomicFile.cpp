@@ -1,0 +1,62 @@
+#include "tools/beatmap_import/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace starcue {
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+}  // namespace
+
+std::filesystem::path TemporarySibling(const std::filesystem::path& path) {
+    static std::mt19937_64 random{std::random_device{}()};
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+    std::string name = "." + path.filename().string() + "." + suffix + path.extension().string();
+    return path.parent_path() / name;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = TemporarySibling(path);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) ThrowErrno("cannot create " + temporary.string());
+    }
+    if (fd < 0) ThrowErrno("cannot create a temporary file beside " + path.string());
+
+    auto abandon = [&](const std::string& what) {
+        int saved = errno;
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = saved;
+        ThrowErrno(what);
+    };
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            abandon("cannot write " + temporary.string());
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) abandon("cannot write " + temporary.string());
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) abandon("cannot write " + temporary.string());
+    if (::rename(temporary.c_str(), path.c_str()) != 0) abandon("cannot move " + temporary.string() + " to " + path.string());
+}
+
+}  // namespace starcue

@@ -1,0 +1,224 @@
+#include "tools/beatmap_import/OsuMapLoader.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "tools/beatmap_import/OsuFileParser.h"
+
+namespace starcue {
+namespace {
+
+constexpr int32_t FirstKey = 97;   // key codes 97 to 105 stand for the keypad digits 1 to 9
+constexpr int32_t EndKey = 106;
+constexpr int32_t CloseMs = 150;
+constexpr int32_t CloseSpinnerMs = 2;
+
+// The keypad digit of a playfield position: 7 8 9 on top, 1 2 3 at the bottom. The exact
+// middle lines (x 426, y 320) and coordinates that are no number count as the centre, 5.
+int32_t GridDigit(engine::Vector2 p) {
+    int column = p.x < 213 ? 0 : p.x < 426 ? 1 : p.x > 426 ? 2 : -1;
+    int row = p.y < 160 ? 0 : p.y < 320 ? 1 : p.y > 320 ? 2 : -1;
+    if (column < 0 || row < 0) return 5;
+    static constexpr int32_t digits[3][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}};
+    return digits[row][column];
+}
+
+// Slider length in ms: pixels x repeats / (multiplier x 100 x velocity) beats of the beat length
+// in force, truncated and made positive; the velocity of an inherited point b is |100 / b|.
+// Divided once, last, so that a length of exactly whole milliseconds stays whole: 280 / 120 x 420
+// divided first is 979.999... and would truncate to 979 instead of 980.
+Decimal SliderDuration(const OsuSlider& slider, OsuMapFile& file, const OsuTimingPoint& uninherited) {
+    if (file.SliderMultiplier == 0) file.SliderMultiplier = 1;
+    Decimal numerator = Decimal::FromFloat(slider.PixelLength) * Decimal(slider.Repeats) *
+                        Decimal::FromFloat(uninherited.BeatLength);
+    Decimal denominator = Decimal::FromFloat(file.SliderMultiplier) * Decimal(100);
+    if (float b = slider.TimingPoint.BeatLength; b < 0) {
+        numerator = numerator * Decimal::FromFloat(b).Abs();
+        denominator = denominator * Decimal(100);
+    }
+    return Decimal((numerator / denominator).ToInt64()).Abs();
+}
+
+bool AreClose(const IBeatmapHitObject& last, const IBeatmapHitObject& next, int32_t threshold) {
+    if (dynamic_cast<const OsuHoldNote*>(&last)) return next.StartTime - last.EndTime() < Decimal(threshold);
+    return (next.StartTime - last.StartTime).Abs() < Decimal(threshold);
+}
+
+}  // namespace
+
+std::mt19937& OsuMapLoader::KeyRandom() {
+    static std::mt19937 random([] {
+        auto now = std::chrono::system_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+    }());
+    return random;
+}
+
+int32_t OsuMapLoader::DrawKey(int32_t lower, int32_t upper, int32_t previous) {
+    if (upper <= lower) throw std::invalid_argument("DrawKey needs a range that is not empty");
+    if (upper - lower == 1) return lower;
+    std::uniform_int_distribution<int32_t> draw(lower, upper - 1);
+    int32_t key;
+    do {
+        key = draw(KeyRandom());
+    } while (key == previous);
+    return key;
+}
+
+const OsuTimingPoint& OsuMapLoader::FindUninheritedTimingPoint(int32_t time, const OsuMapFile& file) {
+    const auto& points = file.TimingPoints;
+    if (points.empty()) throw BeatmapError("cannot look up a timing point: the beatmap has none");
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        if (it->Time <= time && it->Uninherited) return *it;
+    }
+    return points.front();
+}
+
+std::unique_ptr<OsuMapLoader> OsuMapLoader::Load(const std::filesystem::path& path, bool readHitObjects) {
+    return Load(OsuMapFile(path, readHitObjects), path.string());
+}
+
+std::unique_ptr<OsuMapLoader> OsuMapLoader::Load(OsuMapFile parsed, std::string filePath) {
+    auto fail = [&](const std::string& why) { throw BeatmapError("cannot load beatmap " + filePath + ": " + why); };
+    std::unique_ptr<OsuMapLoader> map(new OsuMapLoader());
+    map->sourceFile = std::make_unique<OsuMapFile>(std::move(parsed));
+    OsuMapFile& file = *map->sourceFile;
+
+    map->Title = file.Title.value_or("");
+    map->Artist = file.Artist.value_or("");
+    map->Creator = file.Creator.value_or("");
+    map->Version = file.Version.value_or("");
+    map->Tags = file.Tags;
+    map->SongPath = "/" + file.AudioFilename.value_or("");
+    map->HPDrainRate = file.HPDrainRate;
+    map->OverallDifficulty = file.OverallDifficulty;
+    map->ApproachRate = file.ApproachRate;
+    map->Background = "/" + file.BackgroundFile.value_or("");
+    map->Video = "/" + file.VideoFile.value_or("");
+    map->VideoStartUp = file.VideoOffset;
+    map->SleepTime = 0;
+    map->TimingPoints = file.TimingPoints;
+    map->osuBeatmapType = file.Mode;
+    map->SliderMultiplier = file.SliderMultiplier;
+    map->cs = file.CircleSize;
+    map->Osu_Gamemode = file.Mode == 1   ? OsuGameMode::Taiko
+                        : file.Mode == 2 ? OsuGameMode::CTB
+                        : file.Mode == 3 ? OsuGameMode::Mania
+                                         : OsuGameMode::Standard;
+    map->FilePath = filePath;
+
+    if (file.TimingPoints.empty()) fail("it has no timing point");
+    map->BPM = file.TimingPoints.front().BeatLength;
+    std::string version = file.FormatVersion.value_or("14");
+    if (!OsuFileParser::TryParseInt(version)) fail("its format version " + version + " is not a 32-bit number");
+
+    if (file.HitObjects.empty()) {
+        auto placeholder = std::make_unique<OsuHitCircle>();
+        placeholder->NewCombo = true;
+        file.HitObjects.push_back(std::move(placeholder));
+    }
+    if (file.ReadHitObjects) {
+        try {
+            map->BuildNotes();
+        } catch (const DecimalError& e) {
+            fail(e.what());
+        }
+    }
+    return map;
+}
+
+void OsuMapLoader::BuildNotes() {
+    OsuMapFile& file = *sourceFile;
+    const auto& points = file.TimingPoints;
+
+    // The reader sorts the points by time, so the uninherited ones can be searched instead of
+    // scanned for every note; an unsorted list falls back to the scan.
+    std::vector<const OsuTimingPoint*> uninherited;
+    for (const auto& point : points) {
+        if (point.Uninherited) uninherited.push_back(&point);
+    }
+    bool sorted = std::is_sorted(points.begin(), points.end(),
+                                 [](const OsuTimingPoint& a, const OsuTimingPoint& b) { return a.Time < b.Time; });
+    auto uninheritedAt = [&](int32_t time) -> const OsuTimingPoint& {
+        if (!sorted) return FindUninheritedTimingPoint(time, file);
+        auto after = std::upper_bound(uninherited.begin(), uninherited.end(), time,
+                                      [](int32_t t, const OsuTimingPoint* p) { return t < p->Time; });
+        return after == uninherited.begin() ? points.front() : **std::prev(after);
+    };
+
+    std::size_t cursorIndex = 0;
+    const OsuTimingPoint* cursor = &points.front();
+    int32_t drawn = 0;   // the last random key drawn
+    bool gridKeys = file.Source == "pulsor";
+    HitObjects.reserve(file.HitObjects.size());
+
+    for (const auto& object : file.HitObjects) {
+        const OsuHitObject& q = *object;
+        if (cursorIndex < points.size() && q.Time < points[cursorIndex].Time) {
+            ++cursorIndex;
+            cursor = cursorIndex < points.size() ? &points[cursorIndex] : &points.front();
+        }
+        int32_t key = 96 + GridDigit(q.Position);
+        if (!gridKeys) {
+            key = DrawKey(FirstKey, EndKey, drawn);
+            drawn = key;
+        }
+
+        std::unique_ptr<IBeatmapHitObject> note;
+        int32_t threshold = CloseMs;
+        try {
+            if (const auto* slider = dynamic_cast<const OsuSlider*>(&q)) {
+                auto hold = std::make_unique<OsuHoldNote>();
+                Decimal duration = SliderDuration(*slider, file, uninheritedAt(q.Time));
+                if (slider->CurveType == OsuCurveType::LONGNOTE) {
+                    hold->SetEndTime(slider->EndTime);
+                    hold->Length = (Decimal(slider->EndTime) - Decimal(q.Time)).Abs();
+                } else {
+                    hold->Length = duration;
+                    hold->SetEndTime(Decimal(q.Time) + duration);
+                }
+                hold->Repeats = slider->Repeats;
+                hold->Position = q.Position;
+                note = std::move(hold);
+            } else if (const auto* spinner = dynamic_cast<const OsuSpinner*>(&q)) {
+                auto hold = std::make_unique<OsuHoldNote>();
+                hold->Length = Decimal(spinner->EndTime) - Decimal(q.Time);
+                hold->SetEndTime(spinner->EndTime);
+                hold->Position = {320, 240};
+                threshold = CloseSpinnerMs;
+                note = std::move(hold);
+            } else {
+                note = std::make_unique<OsuHitNote>();
+                note->Position = q.Position;
+            }
+        } catch (const DecimalError& e) {
+            throw DecimalError("the slider at " + std::to_string(q.Time) + " ms: " + e.what());
+        }
+        note->StartTime = q.Time;
+        note->Key = key;
+        note->HitSound = q.HitSound;
+        note->NewCombo = q.NewCombo;
+        note->SourceObject = &q;
+        note->Beatmap = this;
+        note->BeatLength = uninheritedAt(q.Time).BeatLength;
+
+        // Three close notes in a row never share a key.
+        if (HitObjects.size() >= 2) {
+            const IBeatmapHitObject& last = *HitObjects.back();
+            const IBeatmapHitObject& beforeLast = *HitObjects[HitObjects.size() - 2];
+            if (last.Key == note->Key && AreClose(last, *note, threshold)) {
+                while (note->Key == last.Key && note->Key == beforeLast.Key) {
+                    note->Key = DrawKey(FirstKey, EndKey, drawn);
+                    drawn = note->Key;
+                }
+            }
+        }
+        HitObjects.push_back(std::move(note));
+    }
+    BPM = cursor->BeatLength;
+}
+
+}  // namespace starcue
