@@ -32,6 +32,7 @@ public:
 
     // A new, default-constructed component of the same type (ENGINE_COMPONENT supplies it).
     virtual std::unique_ptr<Component> NewInstance() const = 0;
+    virtual size_t InstanceSize() const = 0;  // sizeof the concrete type
     const char* TypeName() const override = 0;
     std::string ToString() const override;
 
@@ -76,4 +77,5 @@ private:
 public:                                                                                            \
     static constexpr const char* StaticTypeName() { return #Type; }                                \
     const char* TypeName() const override { return #Type; }                                        \
-    std::unique_ptr<engine::Component> NewInstance() const override { return std::make_unique<Type>(); }
+    std::unique_ptr<engine::Component> NewInstance() const override { return std::make_unique<Type>(); } \
+    size_t InstanceSize() const override { return sizeof(Type); }

@@ -116,6 +116,12 @@ void MainThread::RunPending() {
     }
 }
 
+void MainThread::Discard() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard lock(Queue().mutex);
+    dropped.swap(Queue().queue);
+}
+
 // --- random --------------------------------------------------------------------------------------
 
 std::mt19937_64& Random::generator() {

@@ -9,6 +9,7 @@ class MainThread {
 public:
     static void Post(std::function<void()> work);  // any thread
     static void RunPending();                       // main thread; the frame loop calls it
+    static void Discard();                          // drops what is pending (the world ended)
 };
 
 }  // namespace engine

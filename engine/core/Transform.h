@@ -52,6 +52,7 @@ class Transform : public Component {
     void SetAsLastSibling();
 
     void Reflect(Reflector& r) override;
+    virtual bool IsRect() const { return false; }
 
 protected:
     Vector3 localPos;
@@ -79,6 +80,7 @@ class RectTransform final : public Transform {
     void SetLocalPosition(Vector3 p) override;
 
     void Reflect(Reflector& r) override;
+    bool IsRect() const override { return true; }
 
 private:
     Rect ParentRect() const;

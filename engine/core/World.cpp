@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -45,7 +46,10 @@ void World::Reset(std::shared_ptr<Clock> clock) {
 void World::TearDown() {
     auto& slot = WorldSlot();
     if (!slot) return;
+    // Objects die while the world is still reachable: OnDisable / OnDestroy may ask for it.
+    slot->DestroyEverything();
     slot.reset();
+    MainThread::Discard();  // work posted for this world must not run in the next one
 }
 
 World::World(std::shared_ptr<Clock> c) : clock(c ? std::move(c) : std::make_shared<SystemClock>()) {
@@ -56,7 +60,9 @@ World::World(std::shared_ptr<Clock> c) : clock(c ? std::move(c) : std::make_shar
     time.lastNow = time.startNow = clock->Now();
 }
 
-World::~World() {
+World::~World() { DestroyEverything(); }
+
+void World::DestroyEverything() {
     // Every live object gets its OnDisable / OnDestroy before memory goes.
     for (auto& scene : scenes) {
         while (!scene->roots.empty()) {
@@ -348,19 +354,36 @@ void World::Reparent(GameObject* g, GameObject* newParent, bool worldPositionSta
     else if (!shouldBeActive && wasActive) DeactivateTree(g);
 }
 
-void World::CopyForClone(Object& dst, Object& src, std::vector<PendingRemap>& remaps) {
-    FieldCollector from, to;
+void World::CopyForClone(Component& dst, Component& src, std::vector<PendingRemap>& remaps) {
+    // dst is a fresh instance of src's own type, so a field that lies inside src lies at the same
+    // offset inside dst: one walk over src's fields serves both.
+    FieldCollector from;
     src.Reflect(from);
-    dst.Reflect(to);
-    for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        to[i].type->copy(to[i].value, from[i].value);
+    const auto* srcBase = reinterpret_cast<const char*>(&src);
+    auto* dstBase = reinterpret_cast<char*>(&dst);
+    const size_t size = src.InstanceSize();
+    std::optional<FieldCollector> to;  // only for a field kept outside the object
+    for (size_t i = 0; i < from.size(); ++i) {
+        const char* field = static_cast<const char*>(from[i].value);
+        void* target;
+        if (field >= srcBase && field < srcBase + size) {
+            target = dstBase + (field - srcBase);
+        } else {
+            if (!to) {
+                to.emplace();
+                dst.Reflect(*to);
+            }
+            if (i >= to->size()) break;
+            target = (*to)[i].value;
+        }
+        from[i].type->copy(target, from[i].value);
         // References are remapped once the whole tree exists.
-        if (to[i].type->remap) remaps.push_back({to[i].value, to[i].type});
+        if (from[i].type->remap) remaps.push_back({target, from[i].type});
     }
 }
 
 std::unique_ptr<GameObject> World::CloneTree(const GameObject& src, unsigned epoch, std::vector<PendingRemap>& remaps) {
-    bool rect = dynamic_cast<const RectTransform*>(src.transform()) != nullptr;
+    bool rect = src.transform()->IsRect();
     std::unique_ptr<GameObject> g(new GameObject(src.name, rect ? TransformKind::Rect : TransformKind::Plain));
     g->tag = src.tag;
     g->layer = src.layer;

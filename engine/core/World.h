@@ -34,6 +34,7 @@ public:
 
     explicit World(std::shared_ptr<Clock> clock);
     ~World();
+    void DestroyEverything();
 
     // Lifecycle.
     void Wake(Component* c);
@@ -89,7 +90,7 @@ private:
         const FieldType* type;
     };
     std::unique_ptr<GameObject> CloneTree(const GameObject& src, unsigned epoch, std::vector<PendingRemap>& remaps);
-    void CopyForClone(Object& dst, Object& src, std::vector<PendingRemap>& remaps);
+    void CopyForClone(Component& dst, Component& src, std::vector<PendingRemap>& remaps);
 
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;

@@ -1,0 +1,284 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMouseButtons = 5;
+
+// Down / held / up of one key or button, with a release that waits a frame when the press
+// came in the same frame.
+struct Switch {
+    bool held = false, down = false, up = false, releaseNextFrame = false;
+
+    void BeginFrame() {
+        down = up = false;
+        if (releaseNextFrame) {
+            releaseNextFrame = false;
+            held = false;
+            up = true;
+        }
+    }
+    void Press() {
+        if (held) return;
+        held = down = true;
+    }
+    void Release() {
+        if (!held || releaseNextFrame) return;
+        if (down) releaseNextFrame = true;
+        else {
+            held = false;
+            up = true;
+        }
+    }
+};
+
+struct LiveTouch {
+    int64_t finger = 0;
+    Touch touch;
+    Vector2 frameStart;
+    TouchPhase endNextFrame = TouchPhase::Began;  // Ended or Canceled when set
+    bool pendingEnd = false;
+
+    bool Live() const {
+        return !pendingEnd && touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+    }
+};
+
+class InputSystem final : public FrameSystem {
+public:
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::Input) BuildFrame();
+    }
+
+    void BuildFrame() {
+        std::vector<InputEvent> events;
+        events.swap(queued);
+        if (source) source->Poll(events);
+
+        BeginFrame();
+        for (const auto& e : events) Apply(e);
+        frameTouches.clear();
+        for (auto& t : live) {
+            if (t.touch.phase != TouchPhase::Began) t.touch.deltaPosition = t.touch.position - t.frameStart;
+            frameTouches.push_back(t.touch);
+        }
+    }
+
+    void BeginFrame() {
+        std::erase_if(live, [](const LiveTouch& t) {
+            return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
+        });
+        for (auto& t : live) {
+            t.frameStart = t.touch.position;
+            t.touch.deltaPosition = {};
+            if (t.pendingEnd) {
+                t.pendingEnd = false;
+                t.touch.phase = t.endNextFrame;
+            } else {
+                t.touch.phase = TouchPhase::Stationary;
+            }
+        }
+        for (auto& k : keys) k.BeginFrame();
+        for (auto& b : buttons) b.BeginFrame();
+    }
+
+    LiveTouch* FindLive(int64_t finger) {
+        for (auto& t : live) {
+            if (t.finger == finger && t.Live()) return &t;
+        }
+        return nullptr;
+    }
+
+    int LowestFreeId() const {
+        for (int id = 0;; ++id) {
+            bool used = std::any_of(live.begin(), live.end(), [id](const LiveTouch& t) { return t.touch.fingerId == id; });
+            if (!used) return id;
+        }
+    }
+
+    void End(LiveTouch& t, TouchPhase how) {
+        if (t.touch.phase == TouchPhase::Began) {
+            t.pendingEnd = true;
+            t.endNextFrame = how;
+        } else {
+            t.touch.phase = how;
+        }
+    }
+
+    void Apply(const InputEvent& e) {
+        using K = InputEvent::Kind;
+        switch (e.kind) {
+            case K::TouchDown: {
+                if (LiveTouch* t = FindLive(e.finger)) {
+                    Move(*t, e.position);
+                    break;
+                }
+                LiveTouch t;
+                t.finger = e.finger;
+                t.touch.fingerId = LowestFreeId();
+                t.touch.position = t.touch.rawPosition = t.frameStart = e.position;
+                t.touch.phase = TouchPhase::Began;
+                live.push_back(t);
+                break;
+            }
+            case K::TouchMove:
+                if (LiveTouch* t = FindLive(e.finger)) Move(*t, e.position);
+                break;
+            case K::TouchUp:
+                if (LiveTouch* t = FindLive(e.finger)) {
+                    t->touch.position = e.position;
+                    End(*t, TouchPhase::Ended);
+                }
+                break;
+            case K::TouchCancel:
+                if (LiveTouch* t = FindLive(e.finger)) End(*t, TouchPhase::Canceled);
+                break;
+            case K::MouseMove:
+                mouse = e.position;
+                break;
+            case K::MouseButton:
+                if (e.button < 0 || e.button >= kMouseButtons) break;
+                if (e.down) buttons[e.button].Press();
+                else buttons[e.button].Release();
+                break;
+            case K::Key: {
+                int k = static_cast<int>(e.key);
+                if (k <= 0 || k >= static_cast<int>(KeyCode::Count)) break;
+                if (e.down) keys[k].Press();
+                else keys[k].Release();
+                break;
+            }
+            case K::ReleaseAll:
+                for (auto& t : live) {
+                    if (t.Live()) End(t, TouchPhase::Canceled);
+                }
+                for (auto& k : keys) k.Release();
+                for (auto& b : buttons) b.Release();
+                break;
+        }
+    }
+
+    static void Move(LiveTouch& t, Vector2 position) {
+        if (position == t.touch.position) return;
+        t.touch.position = position;
+        if (t.touch.phase == TouchPhase::Stationary) t.touch.phase = TouchPhase::Moved;
+    }
+
+    const Switch& KeySwitch(KeyCode key) const {
+        static const Switch none;
+        int k = static_cast<int>(key);
+        return k > 0 && k < static_cast<int>(KeyCode::Count) ? keys[k] : none;
+    }
+    const Switch& ButtonSwitch(int button) const {
+        static const Switch none;
+        return button >= 0 && button < kMouseButtons ? buttons[button] : none;
+    }
+
+    std::vector<InputEvent> queued;
+    std::shared_ptr<InputSource> source;
+    std::vector<LiveTouch> live;
+    std::vector<Touch> frameTouches;
+    std::array<Switch, static_cast<size_t>(KeyCode::Count)> keys{};
+    std::array<Switch, kMouseButtons> buttons{};
+    Vector2 mouse;
+    bool touchSupported = false;
+};
+
+InputSystem& State() { return Engine::System<InputSystem>(); }
+
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(State().frameTouches.size()); }
+
+Touch Input::GetTouch(int index) {
+    const auto& list = State().frameTouches;
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        Log::Error("Input::GetTouch: no touch " + std::to_string(index) + " (" + std::to_string(list.size()) + " this frame)");
+        return {};
+    }
+    return list[index];
+}
+
+const std::vector<Touch>& Input::touches() { return State().frameTouches; }
+bool Input::touchSupported() { return State().touchSupported; }
+void Input::SetTouchSupported(bool supported) { State().touchSupported = supported; }
+
+bool Input::GetMouseButtonDown(int button) { return State().ButtonSwitch(button).down; }
+bool Input::GetMouseButton(int button) { return State().ButtonSwitch(button).held; }
+bool Input::GetMouseButtonUp(int button) { return State().ButtonSwitch(button).up; }
+Vector3 Input::mousePosition() { return Vector3(State().mouse); }
+
+bool Input::GetKeyDown(KeyCode key) { return State().KeySwitch(key).down; }
+bool Input::GetKey(KeyCode key) { return State().KeySwitch(key).held; }
+bool Input::GetKeyUp(KeyCode key) { return State().KeySwitch(key).up; }
+bool Input::anyKeyDown() {
+    const auto& s = State();
+    return std::any_of(s.keys.begin(), s.keys.end(), [](const Switch& k) { return k.down; }) ||
+           std::any_of(s.buttons.begin(), s.buttons.end(), [](const Switch& b) { return b.down; });
+}
+
+void Input::Feed(const InputEvent& event) { State().queued.push_back(event); }
+
+void Input::FeedTouchDown(int64_t finger, Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::TouchDown;
+    e.finger = finger;
+    e.position = position;
+    Feed(e);
+}
+void Input::FeedTouchMove(int64_t finger, Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::TouchMove;
+    e.finger = finger;
+    e.position = position;
+    Feed(e);
+}
+void Input::FeedTouchUp(int64_t finger, Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::TouchUp;
+    e.finger = finger;
+    e.position = position;
+    Feed(e);
+}
+void Input::FeedTouchCancel(int64_t finger) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::TouchCancel;
+    e.finger = finger;
+    Feed(e);
+}
+void Input::FeedMouseMove(Vector2 position) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseMove;
+    e.position = position;
+    Feed(e);
+}
+void Input::FeedMouseButton(int button, bool down) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::MouseButton;
+    e.button = button;
+    e.down = down;
+    Feed(e);
+}
+void Input::FeedKey(KeyCode key, bool down) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Key;
+    e.key = key;
+    e.down = down;
+    Feed(e);
+}
+void Input::FeedReleaseAll() {
+    InputEvent e;
+    e.kind = InputEvent::Kind::ReleaseAll;
+    Feed(e);
+}
+
+void Input::SetSource(std::shared_ptr<InputSource> source) { State().source = std::move(source); }
+
+}  // namespace engine
