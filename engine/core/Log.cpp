@@ -70,7 +70,10 @@ void Log::RemoveSink(int id) {
 }
 
 LogCapture::LogCapture() {
-    sinkId = Log::AddSink([this](const LogEntry& entry) { entries.push_back(entry); });
+    sinkId = Log::AddSink([this](const LogEntry& entry) {
+        std::lock_guard lock(mutex);
+        entries.push_back(entry);
+    });
 }
 
 LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }

@@ -2,6 +2,7 @@
 // The engine's log: three levels, printed to stderr and handed to any sinks. Tests install a
 // LogCapture to read what was logged; the sinks run on the thread that logged.
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,7 @@ public:
     static void RemoveSink(int id);
 };
 
-// Collects every entry logged while it lives.
+// Collects every entry logged while it lives, from any thread; read it once the logging is done.
 class LogCapture {
 public:
     LogCapture();
@@ -42,10 +43,14 @@ public:
     bool Contains(std::string_view text) const;                      // any level
     bool Contains(LogLevel level, std::string_view text) const;
     int Count(LogLevel level) const;
-    void Clear() { entries.clear(); }
+    void Clear() {
+        std::lock_guard lock(mutex);
+        entries.clear();
+    }
 
 private:
     std::vector<LogEntry> entries;
+    std::mutex mutex;
     int sinkId;
 };
 

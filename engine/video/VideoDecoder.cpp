@@ -1,0 +1,465 @@
+#include "engine/video/VideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int kLookahead = 3;        // frames decoded ahead of the player's time
+constexpr double kEpsilon = 1e-6;    // seconds; absorbs rounding of frame times
+constexpr const char* kNetworkTimeoutMicros = "15000000";
+constexpr int kMaxFailuresInARow = 500;  // damaged frames in a row before the stream counts as broken
+
+std::string AvError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
+    return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+VideoSource ResolveVideoSource(const std::string& url) {
+    VideoSource out;
+    if (url.empty()) {
+        out.error = "no video address set";
+        return out;
+    }
+    if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) {
+        out.location = url;
+        out.protocols = "http,https,tcp,tls,crypto";
+        return out;
+    }
+    std::string path = url;
+    if (StartsWithNoCase(url, "file:")) {
+        std::string rest = url.substr(5);
+        if (rest.starts_with("//")) {
+            size_t slash = rest.find('/', 2);
+            std::string host = slash == std::string::npos ? rest.substr(2) : rest.substr(2, slash - 2);
+            if (slash == std::string::npos || (!host.empty() && host != "localhost")) {
+                out.error = "file address on another host";
+                return out;
+            }
+            rest = rest.substr(slash);
+        }
+        path.clear();
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == '%' && i + 2 < rest.size() && HexValue(rest[i + 1]) >= 0 && HexValue(rest[i + 2]) >= 0) {
+                path += static_cast<char>(HexValue(rest[i + 1]) * 16 + HexValue(rest[i + 2]));
+                i += 2;
+            } else {
+                path += rest[i];
+            }
+        }
+    } else {
+        // Any other "scheme:" (rtmp:, concat:, pipe:, ...) would reach FFmpeg's other protocols.
+        size_t colon = url.find(':');
+        size_t slash = url.find('/');
+        bool looksLikeScheme = colon != std::string::npos && colon > 1 && (slash == std::string::npos || colon < slash) &&
+                               std::all_of(url.begin(), url.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+                                   return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+                               });
+        if (looksLikeScheme) {
+            out.error = "unsupported address (only files, http and https)";
+            return out;
+        }
+    }
+    if (path.empty() || path.find('\0') != std::string::npos) {
+        out.error = "bad path";
+        return out;
+    }
+    out.location = "file:" + path;  // never read as another protocol, whatever the name
+    out.protocols = "file";
+    return out;
+}
+
+struct VideoDecoder::Impl {
+    explicit Impl(std::string s) : source(std::move(s)) {}
+
+    // Shared with the main thread, under `mutex`.
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    State state = State::Opening;
+    VideoInfo info;
+    std::string error;
+    double target = 0;
+    bool seekPending = false;
+    double seekTime = 0;
+    uint64_t seekRequested = 0, seekDone = 0;
+    std::deque<DecodedFrame> queue;
+    bool eof = false;
+    double lastEnd = 0;        // end of the last frame decoded
+    double takenEnd = -1;      // end of the last frame handed out
+    bool quit = false;
+    std::vector<std::pair<bool, std::string>> messages;  // (is error, text) for the main thread to log
+    std::atomic<bool> abort{false};
+    std::thread worker;
+
+    // The worker's own.
+    std::string source;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scaler = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    int stream = -1;
+    AVRational timeBase{1, 1};
+    int64_t startPts = 0;
+    double frameDuration = 0.04;
+    double lastPts = -1;
+    bool draining = false;
+    bool loggedBadPacket = false;
+    int failuresInARow = 0;
+
+    ~Impl() {
+        sws_freeContext(scaler);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+    }
+
+    static int Interrupt(void* self) { return static_cast<Impl*>(self)->abort.load() ? 1 : 0; }
+
+    int FutureFrames() const {
+        return static_cast<int>(std::count_if(queue.begin(), queue.end(), [&](const DecodedFrame& f) { return f.pts > target + kEpsilon; }));
+    }
+    // Frames older than the one showing at `target` can never be shown.
+    void Trim() {
+        while (queue.size() >= 2 && queue[1].pts <= target + kEpsilon) queue.pop_front();
+    }
+
+    bool Open(std::string& why) {
+        VideoSource resolved = ResolveVideoSource(source);
+        if (!resolved.error.empty()) {
+            why = resolved.error;
+            return false;
+        }
+        format = avformat_alloc_context();
+        if (!format) {
+            why = "out of memory";
+            return false;
+        }
+        format->interrupt_callback = {&Impl::Interrupt, this};
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", resolved.protocols.c_str(), 0);
+        if (resolved.protocols != "file") {
+            av_dict_set(&options, "tls_verify", "1", 0);  // never talk to an unverified server
+            av_dict_set(&options, "rw_timeout", kNetworkTimeoutMicros, 0);
+        }
+        int rc = avformat_open_input(&format, resolved.location.c_str(), nullptr, &options);
+        av_dict_free(&options);
+        if (rc < 0) {
+            format = nullptr;  // freed by FFmpeg on failure
+            why = "cannot open: " + AvError(rc);
+            return false;
+        }
+        if ((rc = avformat_find_stream_info(format, nullptr)) < 0) {
+            why = "cannot read stream info: " + AvError(rc);
+            return false;
+        }
+        const AVCodec* decoder = nullptr;
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (stream < 0 || !decoder) {
+            why = "no video stream it can decode";
+            return false;
+        }
+        AVStream* st = format->streams[stream];
+        codec = avcodec_alloc_context3(decoder);
+        if (!codec || avcodec_parameters_to_context(codec, st->codecpar) < 0) {
+            why = "cannot set up the decoder";
+            return false;
+        }
+        codec->thread_count = 0;  // FFmpeg picks
+        if ((rc = avcodec_open2(codec, decoder, nullptr)) < 0) {
+            why = "cannot open the decoder: " + AvError(rc);
+            return false;
+        }
+        if (codec->width <= 0 || codec->height <= 0 || codec->width > 16384 || codec->height > 16384) {
+            why = "bad picture size";
+            return false;
+        }
+        packet = av_packet_alloc();
+        frame = av_frame_alloc();
+        if (!packet || !frame) {
+            why = "out of memory";
+            return false;
+        }
+        timeBase = st->time_base;
+        startPts = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
+        AVRational rate = st->avg_frame_rate.num > 0 && st->avg_frame_rate.den > 0 ? st->avg_frame_rate : st->r_frame_rate;
+        double fps = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+        if (!(fps > 0.5 && fps < 1000)) fps = 25.0;
+        frameDuration = 1.0 / fps;
+
+        VideoInfo i;
+        i.width = codec->width;
+        i.height = codec->height;
+        i.frameRate = fps;
+        if (st->duration != AV_NOPTS_VALUE && st->duration > 0) i.length = static_cast<double>(st->duration) * av_q2d(timeBase);
+        else if (format->duration != AV_NOPTS_VALUE && format->duration > 0) i.length = static_cast<double>(format->duration) / AV_TIME_BASE;
+        i.frameCount = st->nb_frames > 0 ? st->nb_frames : std::llround(i.length * fps);
+        info = i;
+        return true;
+    }
+
+    // 1: a frame, 0: end of stream, -1: error (logged by the caller).
+    int DecodeNext(DecodedFrame& out, std::string& why) {
+        for (;;) {
+            if (abort) return 0;
+            int rc = avcodec_receive_frame(codec, frame);
+            if (rc == 0) {
+                failuresInARow = 0;
+                bool ok = Convert(out, why);
+                av_frame_unref(frame);
+                if (!ok) return -1;
+                return 1;
+            }
+            if (rc == AVERROR_EOF) return 0;
+            if (rc != AVERROR(EAGAIN)) {
+                // A damaged frame: skip it and go on, unless nothing decodes any more.
+                if (++failuresInARow > kMaxFailuresInARow) {
+                    why = "decoding failed: " + AvError(rc);
+                    return -1;
+                }
+                NoteDamage(rc);
+                if (draining) continue;
+            }
+            if (draining) return 0;
+            rc = av_read_frame(format, packet);
+            if (rc < 0) {
+                avcodec_send_packet(codec, nullptr);  // flush what the decoder still holds
+                draining = true;
+                continue;
+            }
+            if (packet->stream_index == stream) {
+                int sent = avcodec_send_packet(codec, packet);
+                if (sent < 0 && sent != AVERROR(EAGAIN)) NoteDamage(sent);
+            }
+            av_packet_unref(packet);
+        }
+    }
+
+    void NoteDamage(int code) {
+        if (loggedBadPacket) return;
+        loggedBadPacket = true;
+        std::lock_guard lock(mutex);
+        messages.emplace_back(false, "skipping damaged data (" + AvError(code) + ")");
+    }
+
+    bool Convert(DecodedFrame& out, std::string& why) {
+        int w = frame->width, h = frame->height;
+        if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+            why = "bad frame size";
+            return false;
+        }
+        scaler = sws_getCachedContext(scaler, w, h, static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA, SWS_BILINEAR,
+                                      nullptr, nullptr, nullptr);
+        if (!scaler) {
+            why = "cannot convert the picture format";
+            return false;
+        }
+        out.width = w;
+        out.height = h;
+        out.rgba.resize(static_cast<size_t>(w) * h * 4);
+        uint8_t* dst[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
+        int stride[4] = {w * 4, 0, 0, 0};
+        sws_scale(scaler, frame->data, frame->linesize, 0, h, dst, stride);
+        int64_t ts = frame->best_effort_timestamp;
+        if (ts == AV_NOPTS_VALUE) out.pts = lastPts < 0 ? 0 : lastPts + frameDuration;
+        else out.pts = std::max(0.0, static_cast<double>(ts - startPts) * av_q2d(timeBase));
+        lastPts = out.pts;
+        return true;
+    }
+
+    // Decodes from the key frame before `time` up to the frame showing at `time`.
+    int SeekTo(double time, DecodedFrame& out, std::string& why) {
+        int64_t ts = startPts + static_cast<int64_t>(std::floor(time / av_q2d(timeBase)));
+        if (av_seek_frame(format, stream, ts, AVSEEK_FLAG_BACKWARD) < 0) av_seek_frame(format, stream, startPts, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(codec);
+        draining = false;
+        lastPts = -1;
+        for (;;) {
+            int r = DecodeNext(out, why);
+            if (r != 1) return r;
+            if (out.pts + frameDuration > time + kEpsilon) return 1;
+        }
+    }
+
+    void Run() {
+        std::string why;
+        if (!Open(why)) {
+            std::lock_guard lock(mutex);
+            state = State::Failed;
+            error = why;
+            changed.notify_all();
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            state = State::Ready;
+            changed.notify_all();
+        }
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [&] { return quit || seekPending || (!eof && FutureFrames() < kLookahead); });
+            if (quit) return;
+            DecodedFrame f;
+            int r;
+            if (seekPending) {
+                double t = seekTime;
+                uint64_t number = seekRequested;
+                seekPending = false;
+                queue.clear();
+                eof = false;
+                lock.unlock();
+                r = SeekTo(t, f, why);
+                lock.lock();
+                if (seekPending) continue;  // overtaken by a newer seek
+                seekDone = number;
+            } else {
+                lock.unlock();
+                r = DecodeNext(f, why);
+                lock.lock();
+                if (seekPending) continue;  // belongs before a seek that came meanwhile
+            }
+            if (r == 1) {
+                lastEnd = f.pts + frameDuration;
+                queue.push_back(std::move(f));
+                Trim();
+            } else {
+                if (r < 0) messages.emplace_back(true, why);
+                eof = true;
+            }
+            changed.notify_all();
+        }
+    }
+};
+
+VideoDecoder::VideoDecoder(std::string source) : impl(std::make_unique<Impl>(std::move(source))) {
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });  // failures reach our log as errors instead
+    impl->worker = std::thread([i = impl.get()] { i->Run(); });
+}
+
+VideoDecoder::~VideoDecoder() {
+    {
+        std::lock_guard lock(impl->mutex);
+        impl->quit = true;
+        impl->abort = true;
+    }
+    impl->changed.notify_all();
+    if (impl->worker.joinable()) impl->worker.join();
+}
+
+VideoDecoder::State VideoDecoder::state() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->state;
+}
+
+VideoInfo VideoDecoder::info() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->info;
+}
+
+std::string VideoDecoder::error() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->error;
+}
+
+bool VideoDecoder::WaitOpened(double timeoutSeconds) {
+    std::unique_lock lock(impl->mutex);
+    return impl->changed.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] { return impl->state != State::Opening; });
+}
+
+uint64_t VideoDecoder::Seek(double time) {
+    std::lock_guard lock(impl->mutex);
+    impl->seekPending = true;
+    impl->seekTime = std::max(0.0, time);
+    impl->target = impl->seekTime;
+    impl->takenEnd = -1;
+    impl->queue.clear();
+    impl->eof = false;
+    impl->changed.notify_all();
+    return ++impl->seekRequested;
+}
+
+uint64_t VideoDecoder::seeksDone() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->seekDone;
+}
+
+bool VideoDecoder::TakeFrame(double time, DecodedFrame& out) {
+    std::lock_guard lock(impl->mutex);
+    impl->target = time;
+    impl->Trim();
+    bool taken = false;
+    if (!impl->seekPending && !impl->queue.empty() && impl->queue.front().pts <= time + kEpsilon) {
+        out = std::move(impl->queue.front());
+        impl->queue.pop_front();
+        impl->takenEnd = out.pts + impl->frameDuration;
+        taken = true;
+    }
+    impl->changed.notify_all();
+    return taken;
+}
+
+bool VideoDecoder::WaitForFrame(double time, double timeoutSeconds) {
+    std::unique_lock lock(impl->mutex);
+    impl->target = time;
+    impl->changed.notify_all();
+    return impl->changed.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), [&] {
+        Impl& i = *impl;
+        if (i.quit || i.state == State::Failed) return true;
+        if (i.state == State::Opening) return false;
+        if (i.seekPending || i.seekDone != i.seekRequested) return false;
+        if (i.eof || i.takenEnd > time + kEpsilon) return true;
+        return !i.queue.empty() && i.queue.back().pts + i.frameDuration > time + kEpsilon;
+    });
+}
+
+std::vector<std::pair<bool, std::string>> VideoDecoder::TakeMessages() {
+    std::lock_guard lock(impl->mutex);
+    return std::exchange(impl->messages, {});
+}
+
+bool VideoDecoder::endOfStream() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->eof && impl->queue.empty() && !impl->seekPending;
+}
+
+double VideoDecoder::lastFrameEnd() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->lastEnd;
+}
+
+}  // namespace engine

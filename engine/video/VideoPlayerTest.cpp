@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/TestSupport.h"
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoPlayer.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+// Runs a program with an argument vector (no shell); true when it exits with 0.
+bool Run(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A 1-second, 25 fps, 32x32 test pattern made once for the whole suite, and frame 12 of it as
+// FFmpeg itself converts it to RGBA.
+class TestVideo : public ::testing::Environment {
+public:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("starcue-video-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        video = dir / "pattern.mp4";
+        ready = Run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                     "testsrc=duration=1:size=32x32:rate=25", "-c:v", "mpeg4", "-q:v", "2", "-pix_fmt", "yuv420p", video.string()}) &&
+                Run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", video.string(), "-vf", "select=eq(n\\,12)",
+                     "-sws_flags", "bilinear", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", (dir / "frame12.rgba").string()});
+        if (ready) {
+            std::ifstream in(dir / "frame12.rgba", std::ios::binary);
+            frame12.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static inline std::filesystem::path dir;
+    static inline std::filesystem::path video;
+    static inline std::vector<uint8_t> frame12;
+    static inline bool ready = false;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TestVideo);
+
+class VideoPlayerTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!TestVideo::ready) GTEST_SKIP() << "the ffmpeg command is not available to make the test video";
+        player = GameObject::Create("screen")->AddComponent<VideoPlayer>();
+        player->playOnAwake = false;
+        player->url = TestVideo::video.string();
+        player->prepareCompleted.AddListener([this](VideoPlayer*) { ++prepared; });
+        player->started.AddListener([this](VideoPlayer*) { ++startedCount; });
+        player->loopPointReached.AddListener([this](VideoPlayer*) { ++ends; });
+        player->seekCompleted.AddListener([this](VideoPlayer*) { ++seeks; });
+        player->frameReady.AddListener([this](VideoPlayer*, int64_t f) { shown.push_back(f); });
+        player->errorReceived.AddListener([this](VideoPlayer*, const std::string&) { ++errors; });
+    }
+    VideoPlayer* player = nullptr;
+    int prepared = 0, startedCount = 0, ends = 0, seeks = 0, errors = 0;
+    std::vector<int64_t> shown;
+};
+
+TEST_F(VideoPlayerTest, PlaysEveryFrameOnceAndEndsOnce) {
+    player->sendFrameReadyEvents = true;
+    player->Prepare();
+    EXPECT_FALSE(player->isPrepared());
+    Engine::RunFrames(1);
+    ASSERT_TRUE(player->isPrepared());
+    EXPECT_EQ(prepared, 1);
+    EXPECT_NEAR(player->length(), 1.0, 1e-3);
+    EXPECT_EQ(player->frameCount(), 25u);
+    EXPECT_FLOAT_EQ(player->frameRate(), 25.f);
+    EXPECT_EQ(player->width(), 32);
+    ASSERT_NE(player->texture(), nullptr);  // the first picture is out before playing
+    EXPECT_EQ(player->frame(), 0);
+
+    player->Play();
+    Engine::RunFrames(30);
+    EXPECT_EQ(startedCount, 1);
+    EXPECT_NEAR(player->time(), 30 / 60.0, 1e-5);  // game frames, not the wall clock
+    EXPECT_EQ(player->frame(), 12);
+    Engine::RunFrames(60);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->isPlaying());
+    std::vector<int64_t> all(25);
+    for (int i = 0; i < 25; ++i) all[i] = i;
+    EXPECT_EQ(shown, all);
+    const VideoFrameBuffer* pic = player->texture();
+    EXPECT_EQ(pic->width, 32);
+    EXPECT_EQ(pic->height, 32);
+    EXPECT_EQ(pic->pixels.size(), 32u * 32 * 4);
+    EXPECT_EQ(pic->version, 25u);
+
+    player->Play();  // after the end: from the start again
+    Engine::RunFrames(2);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_NEAR(player->time(), 2 / 60.0, 1e-5);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(VideoPlayerTest, SeekLandsOnTheRightPictureAndNotifiesOnce) {
+    player->Play();  // prepares first
+    Engine::RunFrames(1);
+    EXPECT_EQ(prepared, 1);
+    EXPECT_EQ(startedCount, 1);
+    player->SetTime(0.5);
+    EXPECT_DOUBLE_EQ(player->time(), 0.5);
+    EXPECT_EQ(seeks, 0);
+    Engine::RunFrames(1);
+    EXPECT_EQ(seeks, 1);
+    EXPECT_EQ(player->frame(), 12);  // 0.48 s .. 0.52 s
+    // The picture is FFmpeg's own conversion of that frame, give or take rounding.
+    const VideoFrameBuffer* pic = player->texture();
+    ASSERT_NE(pic, nullptr);
+    ASSERT_EQ(TestVideo::frame12.size(), pic->pixels.size());
+    int worst = 0;
+    for (size_t i = 0; i < pic->pixels.size(); ++i) worst = std::max(worst, std::abs(pic->pixels[i] - TestVideo::frame12[i]));
+    EXPECT_LE(worst, 3);
+    EXPECT_NEAR(player->time(), 0.5 + 1 / 60.0, 1e-5);  // like audio: the frame after the seek has played on
+    Engine::RunFrames(5);
+    EXPECT_EQ(seeks, 1);
+    EXPECT_NEAR(player->time(), 0.5 + 6 / 60.0, 1e-5);
+}
+
+TEST_F(VideoPlayerTest, PauseSpeedAndLooping) {
+    player->isLooping = true;
+    player->Play();
+    Engine::RunFrames(1);
+    Engine::RunFrames(12);
+    player->Pause();
+    EXPECT_FALSE(player->isPlaying());
+    Engine::RunFrames(10);
+    EXPECT_NEAR(player->time(), 12 / 60.0, 1e-5);
+    player->playbackSpeed = 2.f;
+    player->Play();
+    Engine::RunFrames(15);
+    EXPECT_NEAR(player->time(), 42 / 60.0, 1e-5);
+    Engine::RunFrames(60);  // 2 s more of video: past the end twice
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_LT(player->time(), 1.0);
+    EXPECT_EQ(seeks, 0);  // looping seeks are not the caller's
+}
+
+TEST_F(VideoPlayerTest, BadSourcesLogAnErrorAndNeverPrepare) {
+    auto corrupt = TestVideo::dir / "corrupt.mp4";
+    {
+        std::mt19937 gen(9);
+        std::ofstream out(corrupt, std::ios::binary);
+        for (int i = 0; i < 20000; ++i) out.put(static_cast<char>(gen()));
+    }
+    auto truncated = TestVideo::dir / "truncated.mp4";
+    std::filesystem::copy_file(TestVideo::video, truncated, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(truncated, 300);
+    const std::string cases[] = {
+        (TestVideo::dir / "missing.mp4").string(), corrupt.string(), truncated.string(), "", "rtmp://example.invalid/live", "concat:a.mp4|b.mp4",
+    };
+    for (const auto& url : cases) {
+        errors = prepared = 0;
+        LogCapture log;
+        player->url = url;
+        player->Play();
+        Engine::RunFrames(3);
+        EXPECT_FALSE(player->isPrepared()) << url;
+        EXPECT_FALSE(player->isPlaying()) << url;
+        EXPECT_EQ(errors, 1) << url;
+        EXPECT_EQ(prepared, 0) << url;
+        EXPECT_GE(log.Count(LogLevel::Error), 1) << url;
+    }
+}
+
+TEST_F(VideoPlayerTest, DamagedFramesPlayThroughToTheEnd) {
+    auto damaged = TestVideo::dir / "damaged.mp4";
+    std::filesystem::copy_file(TestVideo::video, damaged, std::filesystem::copy_options::overwrite_existing);
+    {
+        auto size = static_cast<std::streamoff>(std::filesystem::file_size(damaged));
+        std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(size / 4);
+        std::mt19937 gen(11);
+        for (std::streamoff i = size / 4; i < size / 2; ++i) f.put(static_cast<char>(gen()));
+    }
+    player->url = damaged.string();
+    player->sendFrameReadyEvents = true;
+    player->Play();
+    Engine::RunFrames(90);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->isPlaying());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(shown.back(), 20);  // pictures after the damage still come through
+}
+
+TEST_F(VideoPlayerTest, DestroyingAPlayerMidPlayIsSafe) {
+    LogCapture log;
+    player->Play();
+    Engine::RunFrames(3);
+    Ref<VideoPlayer> playing = player;
+    Object::Destroy(player->gameObject());
+    Engine::RunFrames(3);
+    EXPECT_FALSE(playing);
+    auto* other = GameObject::Create("other")->AddComponent<VideoPlayer>();
+    other->playOnAwake = false;
+    other->url = TestVideo::video.string();
+    other->Prepare();
+    Ref<VideoPlayer> opening = other;
+    Object::DestroyImmediate(other->gameObject());  // while its thread is still opening the file
+    Engine::RunFrames(2);
+    EXPECT_FALSE(opening);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST(VideoSources, OnlyFilesAndWebAddressesOpen) {
+    struct Case {
+        const char* url;
+        const char* location;  // "" when refused
+        const char* protocols;
+    };
+    const Case cases[] = {
+        {"/videos/intro.mp4", "file:/videos/intro.mp4", "file"},
+        {"videos/intro.mp4", "file:videos/intro.mp4", "file"},
+        {"file:///videos/my%20intro.mp4", "file:/videos/my intro.mp4", "file"},
+        {"file://localhost/videos/a.mp4", "file:/videos/a.mp4", "file"},
+        {"dir/odd:name.mp4", "file:dir/odd:name.mp4", "file"},
+        {"https://cdn.example/v.mp4", "https://cdn.example/v.mp4", "http,https,tcp,tls,crypto"},
+        {"file://server/videos/a.mp4", "", ""},
+        {"concat:a.mp4|b.mp4", "", ""},
+        {"pipe:0", "", ""},
+        {"rtmp://example/live", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        VideoSource s = ResolveVideoSource(c.url);
+        EXPECT_EQ(s.location, c.location) << c.url;
+        EXPECT_EQ(s.protocols, c.protocols) << c.url;
+        EXPECT_EQ(s.error.empty(), c.location[0] != '\0') << c.url;
+    }
+}
+
+}  // namespace
+}  // namespace engine
