@@ -7,27 +7,45 @@
 namespace engine {
 namespace {
 
+// Finds the method of that name; among overloads, the one whose argument kind matches.
 class MethodFinder final : public Reflector {
 public:
-    explicit MethodFinder(std::string_view wanted) : name(wanted) {}
+    MethodFinder(std::string_view wanted, MethodArgKind kind) : name(wanted), argKind(kind) {}
     bool WantsMethods() const override { return true; }
     std::optional<MethodInfo> found;
 
 protected:
     void OnField(const char*, void*, const FieldType&) override {}
     void OnMethod(MethodInfo m) override {
-        if (!found && name == m.name) found = std::move(m);
+        if (name != m.name) return;
+        bool exact = m.argKind == argKind;
+        if (!found || (exact && !foundExact)) {
+            foundExact = exact;
+            found = std::move(m);
+        }
     }
 
 private:
     std::string_view name;
+    MethodArgKind argKind;
+    bool foundExact = false;
 };
+
+MethodArgKind KindOf(const MethodArg& arg) {
+    switch (arg.index()) {
+        case 1: return MethodArgKind::Int;
+        case 2: return MethodArgKind::Float;
+        case 3: return MethodArgKind::Text;
+        case 4: return MethodArgKind::Object;
+        default: return MethodArgKind::None;
+    }
+}
 
 }  // namespace
 
 bool InvokeMethod(Object* target, std::string_view method, const MethodArg& argument) {
     if (!target || !target->IsAlive()) return false;
-    MethodFinder finder(method);
+    MethodFinder finder(method, KindOf(argument));
     target->Reflect(finder);
     if (!finder.found) return false;
     try {

@@ -225,11 +225,14 @@ TEST_F(GameObjectTest, SendMessageCallsMethodByName) {
     struct Receiver : Component {
         ENGINE_COMPONENT(Receiver)
         int got = 0;
+        float gotFloat = 0;
         std::string text;
         void Hit(int n) { got += n; }
+        void HitFloat(float f) { gotFloat += f; }
         void Say(std::string s) { text = s; }
         void Reflect(Reflector& r) override {
             r.Method("Hit", &Receiver::Hit, this);
+            r.Method("Hit", &Receiver::HitFloat, this);  // overload by argument kind
             r.Method("Say", &Receiver::Say, this);
         }
     };
@@ -237,9 +240,11 @@ TEST_F(GameObjectTest, SendMessageCallsMethodByName) {
     GameObject* g = GameObject::Create("g");
     auto* rcv = g->AddComponent<Receiver>();
     g->SendMessage("Hit", 3);
+    g->SendMessage("Hit", 0.5f);
     g->SendMessage("Say", std::string("hi"));
     g->SendMessage("Missing");
     EXPECT_EQ(rcv->got, 3);
+    EXPECT_FLOAT_EQ(rcv->gotFloat, 0.5f) << "a float argument reaches the float overload";
     EXPECT_EQ(rcv->text, "hi");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "SendMessage Missing has no receiver"));
 
