@@ -1,14 +1,25 @@
-// The game's executable: sets up the engine, registers the scenes and runs the frame loop.
+// The game's executable: sets up the engine, registers the scenes and runs the frame loop, in a
+// window where there is a display, otherwise headless.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "app/EngineSetup.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
 
 namespace {
@@ -17,7 +28,58 @@ constexpr int kDefaultHeadlessFrames = 600;  // ten seconds at 60 frames per sec
 
 void RegisterScenes() {
     // The first scene; the game's own scenes are added by their subsystems.
-    engine::SceneManager::Register("Start", [] {});
+    engine::SceneManager::Register(starcue::kDemoSceneName, [] { starcue::BuildDemoScene(); });
+}
+
+// Waits out the rest of the frame when the game asked for a frame rate.
+void Pace(std::chrono::steady_clock::time_point& next) {
+    int fps = engine::Application::targetFrameRate();
+    if (fps <= 0) fps = 60;  // a window never needs to spin faster than the display
+    next += std::chrono::microseconds(1000000 / fps);
+    auto now = std::chrono::steady_clock::now();
+    if (next > now) std::this_thread::sleep_until(next);
+    else next = now;
+}
+
+int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options) {
+    auto next = std::chrono::steady_clock::now();
+    int frames = 0;
+    const int limit = options.frames.value_or(-1);
+    while (!engine::Engine::QuitRequested() && (limit < 0 || frames < limit)) {
+        if (options.screenshot && frames == limit - 1) window.renderer().RequestScreenshot(*options.screenshot);
+        engine::Engine::RunFrame();
+        ++frames;
+        Pace(next);
+    }
+    bool shotFailed = options.screenshot && window.renderer().screenshotPending();
+    if (options.screenshot && limit < 0) shotFailed = !window.renderer().SaveScreenshot(*options.screenshot);
+    std::printf("starcue: ran %d frames in a window (%s renderer) in scene %s\n", engine::Time::frameCount(),
+                window.rendererName().c_str(), engine::SceneManager::ActiveSceneName().c_str());
+    return shotFailed ? 1 : 0;
+}
+
+int RunHeadless(const starcue::AppOptions& options) {
+    int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    std::unique_ptr<engine::SdlRenderer> offscreen;
+    for (int i = 0; i < frames && !engine::Engine::QuitRequested(); ++i) {
+        if (options.screenshot && i == frames - 1) {
+            // Only the last frame is drawn, off screen, for the picture.
+            offscreen = engine::SdlRenderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
+            if (offscreen) {
+                offscreen->RequestScreenshot(*options.screenshot);
+                engine::RenderSystem::SetBackend(offscreen.get());
+            }
+        }
+        engine::Engine::RunFrames(1);
+    }
+    engine::RenderSystem::SetBackend(nullptr);
+    std::printf("starcue: ran %d frames headless (%.2f s of game time) in scene %s\n", engine::Time::frameCount(),
+                engine::Time::time(), engine::SceneManager::ActiveSceneName().c_str());
+    if (options.screenshot && (!offscreen || offscreen->screenshotPending() || frames == 0)) {
+        engine::Log::Error("no screenshot written to " + *options.screenshot);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -36,21 +98,36 @@ int main(int argc, char** argv) {
     }
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
+    starcue::RegisterEngineKinds();
 
     const char* display = std::getenv("DISPLAY");
-    bool headless = options.headless || !display || !*display;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    bool headless = options.headless || ((!display || !*display) && (!wayland || !*wayland));
+
+    int status = 0;
     if (!headless) {
-        engine::Log::Warning("no window backend in this build yet; running headless");
-        headless = true;
+        engine::Engine::Init(std::make_shared<engine::SystemClock>());
+        engine::SdlWindowOptions windowOptions;
+        windowOptions.vsync = true;
+        auto window = engine::SdlWindow::Open(windowOptions);
+        if (window) {
+            // Real sound with a window; headless runs keep the silent virtual device.
+            engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
+            RegisterScenes();
+            engine::SceneManager::LoadScene(starcue::kDemoSceneName);
+            status = RunWindowed(*window, options);
+            window.reset();
+            engine::Engine::Shutdown();
+            return status;
+        }
+        engine::Log::Warning("no window could be opened; running headless");
+        engine::Engine::Shutdown();
     }
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
     RegisterScenes();
-    engine::SceneManager::LoadScene("Start");
-    int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    for (int i = 0; i < frames && !engine::Engine::QuitRequested(); ++i) engine::Engine::RunFrames(1);
-    std::printf("starcue: ran %d frames headless (%.2f s of game time) in scene %s\n", engine::Time::frameCount(),
-                engine::Time::time(), engine::SceneManager::ActiveSceneName().c_str());
+    engine::SceneManager::LoadScene(starcue::kDemoSceneName);
+    status = RunHeadless(options);
     engine::Engine::Shutdown();
-    return 0;
+    return status;
 }

@@ -1,0 +1,23 @@
+#include "app/EngineSetup.h"
+
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace starcue {
+
+void RegisterEngineKinds() {
+    engine::Prefab::RegisterAssetKind();
+    engine::RegisterAudioComponents();
+    engine::RegisterAudioAssets();
+    engine::RegisterVideoComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterAnimationAssets();
+    engine::RegisterPhysicsComponents();
+}
+
+}  // namespace starcue
