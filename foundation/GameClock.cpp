@@ -3,22 +3,9 @@
 #include <ctime>
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/storage/KeyValueStore.h"
+#include "foundation/PrefsStore.h"
 
 namespace starcue {
-
-namespace {
-
-void StoreDebugOffset([[maybe_unused]] std::string_view text) {
-#if STARCUE_DEV_TOOLS
-    engine::KeyValueStore::Default().SetString(GameClock::kDebugTimeOffsetKey, text);
-#else
-    engine::Log::Error("DEBUG TIME REFUSED: developer tools are not in this build");
-#endif
-}
-
-}  // namespace
 
 DateTime GameClock::Now() {
     const auto now = std::chrono::system_clock::now();
@@ -28,11 +15,13 @@ DateTime GameClock::Now() {
     return DateTime{now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff)};
 }
 
+DateTime GameClock::UtcNow() { return DateTime{std::chrono::system_clock::now().time_since_epoch()}; }
+
 void GameClock::SetDebugTime(DateTime target) {
     const auto offset = std::chrono::duration_cast<Ticks>(target - Now());
-    StoreDebugOffset(std::to_string(offset.count()));
+    PrefsStore::SetDebugTimeOffset(std::to_string(offset.count()));
 }
 
-void GameClock::ResetDebugTime() { StoreDebugOffset(""); }
+void GameClock::ResetDebugTime() { PrefsStore::SetDebugTimeOffset(""); }
 
 }  // namespace starcue

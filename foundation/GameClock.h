@@ -17,11 +17,13 @@ public:
     GameClock() = delete;
 
     static DateTime Now();
+    // The same instant as a UTC wall-clock time (cached-asset times are kept in UTC).
+    static DateTime UtcNow();
 
     // Developer tools only: store target - Now() in ticks as decimal text ("-..." for a target in
-    // the past) under kDebugTimeOffsetKey, or "" to clear it. Now() does not add the offset.
-    // In a build without STARCUE_DEV_TOOLS they log an error and store nothing, so no player
-    // path can move the clock.
+    // the past) through PrefsStore::SetDebugTimeOffset (key kDebugTimeOffsetKey), or "" to clear
+    // it. Now() does not add the offset. In a build without STARCUE_DEV_TOOLS the store logs an
+    // error and keeps nothing, so no player path can move the clock.
     static void SetDebugTime(DateTime target);
     static void ResetDebugTime();
 
