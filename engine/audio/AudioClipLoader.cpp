@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/WebRequest.h"
 #include "engine/storage/AssetLoaders.h"
 
 namespace engine {
@@ -222,6 +223,33 @@ std::filesystem::path AudioClipLoader::FileAddressToPath(std::string_view addres
     return std::filesystem::path(path);
 }
 
+// Addresses are fetched with the engine's web requests unless a test installed its own fetcher.
+static const AudioFetcher& WebFetcher() {
+    static const AudioFetcher fetcher = [](const std::string& address, std::function<void(AudioFetchResult)> done) {
+        WebRequest request = WebRequest::Get(address);
+        request.SendWebRequest().OnCompleted([request, done = std::move(done)] {
+            AudioFetchResult r;
+            switch (request.result()) {
+                case WebRequestResult::Success:
+                    r.bytes.assign(request.data().begin(), request.data().end());
+                    break;
+                case WebRequestResult::ProtocolError:
+                    r.status = AudioLoadStatus::ProtocolError;
+                    break;
+                case WebRequestResult::DataProcessingError:
+                    r.status = AudioLoadStatus::DataProcessingError;
+                    break;
+                default:
+                    r.status = AudioLoadStatus::ConnectionError;
+                    break;
+            }
+            r.error = request.error();
+            done(std::move(r));
+        });
+    };
+    return fetcher;
+}
+
 AudioClipRequest AudioClipLoader::FromAddressAsync(const std::string& address) {
     AudioClipRequest request;
     auto& queue = Engine::System<AudioLoadQueue>();
@@ -240,10 +268,10 @@ AudioClipRequest AudioClipLoader::FromAddressAsync(const std::string& address) {
     if (!StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://")) {
         return failNow(AudioLoadStatus::ProtocolError, "cannot load " + address + ": only file, http and https addresses are supported");
     }
-    if (!queue.fetcher) return failNow(AudioLoadStatus::ConnectionError, "cannot load " + address + ": no network loader installed");
+    const AudioFetcher& fetch = queue.fetcher ? queue.fetcher : WebFetcher();
     std::weak_ptr<bool> alive = queue.token;
     AudioLoadQueue* queuePtr = &queue;
-    queue.fetcher(address, [alive, queuePtr, request, name, address](AudioFetchResult fetched) {
+    fetch(address, [alive, queuePtr, request, name, address](AudioFetchResult fetched) {
         // Back on the main thread before touching the queue: the fetcher may answer from anywhere.
         auto result = std::make_shared<AudioFetchResult>(std::move(fetched));
         MainThread::Post([alive, queuePtr, request, name, address, result]() mutable {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/AudioClipLoader.h"
+#include "engine/net/LoopbackServer.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestSupport.h"
@@ -231,7 +232,7 @@ TEST_F(AudioLoading, FailuresCarryTheirKind) {
         {"file://localhost" + good.string(), AudioLoadStatus::Success},
         {"file://otherhost" + good.string(), AudioLoadStatus::ProtocolError},
         {"ftp://example.invalid/a.mp3", AudioLoadStatus::ProtocolError},
-        {"https://example.invalid/a.mp3", AudioLoadStatus::ConnectionError},  // no fetcher installed
+        {"http://127.0.0.1:1/a.mp3", AudioLoadStatus::ConnectionError},  // nothing listens there
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -268,6 +269,23 @@ TEST_F(AudioLoading, AddressesGoThroughTheInstalledFetcher) {
     EXPECT_EQ(notFound.result().status, AudioLoadStatus::ProtocolError);
     EXPECT_NE(notFound.result().error.find("HTTP 404"), std::string::npos);
     EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(AudioLoading, HttpAddressesUseTheEngineWebRequests) {
+    auto wav = MakeWav({}, {0.1f, 0.2f});
+    testing::LoopbackServer server;
+    server.server.set_keep_alive_max_count(1);  // so that stopping it does not wait on an idle connection
+    server.server.Get("/song.wav", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(wav.begin(), wav.end()), "audio/wav");
+    });
+    server.Start();
+    AudioClipRequest ok = AudioClipLoader::FromAddressAsync(server.Url("/song.wav"));
+    AudioClipRequest missing = AudioClipLoader::FromAddressAsync(server.Url("/none.wav"));
+    RunUntilDone(ok);
+    RunUntilDone(missing);
+    ASSERT_TRUE(ok.result().ok()) << ok.result().error;
+    EXPECT_EQ(ok.result().clip->samples(), 2);
+    EXPECT_EQ(missing.result().status, AudioLoadStatus::ProtocolError) << "a 404 is the server's answer";
 }
 
 TEST_F(AudioLoading, ShuttingDownWithLoadsInFlightIsSafe) {
