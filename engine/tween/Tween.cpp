@@ -544,4 +544,10 @@ int Tween::KillAll(bool complete) {
 }
 int Tween::ActiveCount() { return Engine::IsRunning() ? detail::TweenSystem::Get().LiveCount() : 0; }
 
+bool TweenTargetPresent(const void* target, const char* shortcut) {
+    if (target) return true;
+    Log::Error(std::string(shortcut) + ": no target");
+    return false;
+}
+
 }  // namespace engine

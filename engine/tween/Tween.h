@@ -168,4 +168,8 @@ private:
     detail::SequenceCore* sequence() const;
 };
 
+// For shortcuts that tween a field of an object: false, with an error naming the shortcut, when
+// there is no object to tween.
+bool TweenTargetPresent(const void* target, const char* shortcut);
+
 }  // namespace engine

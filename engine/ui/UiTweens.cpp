@@ -1,38 +1,27 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/core/Log.h"
-
 namespace engine {
 
-namespace {
-template <class T>
-bool Present(T* target, const char* what) {
-    if (target) return true;
-    Log::Error(std::string(what) + ": no target");
-    return false;
-}
-}  // namespace
-
 Tween TweenSliderValue(Slider* s, float end, float duration) {
-    if (!Present(s, "TweenSliderValue")) return {};
+    if (!TweenTargetPresent(s, "TweenSliderValue")) return {};
     return Tween::To<float>([s] { return s->value(); }, [s](float v) { s->SetValue(v); }, end, duration).SetTarget(s);
 }
 
 Tween TweenNormalizedPosition(ScrollRect* s, Vector2 end, float duration) {
-    if (!Present(s, "TweenNormalizedPosition")) return {};
+    if (!TweenTargetPresent(s, "TweenNormalizedPosition")) return {};
     return Tween::To<Vector2>([s] { return s->normalizedPosition(); }, [s](Vector2 v) { s->SetNormalizedPosition(v); }, end, duration)
         .SetTarget(s);
 }
 
 Tween TweenHorizontalNormalizedPosition(ScrollRect* s, float end, float duration) {
-    if (!Present(s, "TweenHorizontalNormalizedPosition")) return {};
+    if (!TweenTargetPresent(s, "TweenHorizontalNormalizedPosition")) return {};
     return Tween::To<float>([s] { return s->horizontalNormalizedPosition(); }, [s](float v) { s->SetHorizontalNormalizedPosition(v); },
                             end, duration)
         .SetTarget(s);
 }
 
 Tween TweenVerticalNormalizedPosition(ScrollRect* s, float end, float duration) {
-    if (!Present(s, "TweenVerticalNormalizedPosition")) return {};
+    if (!TweenTargetPresent(s, "TweenVerticalNormalizedPosition")) return {};
     return Tween::To<float>([s] { return s->verticalNormalizedPosition(); }, [s](float v) { s->SetVerticalNormalizedPosition(v); }, end,
                             duration)
         .SetTarget(s);

@@ -45,7 +45,30 @@ std::optional<char32_t> Decode(std::string_view text, std::size_t& pos) {
     return c;
 }
 
-void Encode(char32_t c, std::string& out) {
+std::string MapText(std::string_view text, bool upper, std::size_t count) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t mapped = 0; pos < text.size() && mapped < count; ++mapped) {
+        std::size_t start = pos;
+        if (auto c = Decode(text, pos)) {
+            AppendUtf8(out, MapCase(*c, upper));
+        } else {
+            out.push_back(text[start]);
+            pos = start + 1;
+        }
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
+}  // namespace
+
+std::string ToLowerText(std::string_view text) { return MapText(text, false, std::string_view::npos); }
+
+std::string UpperFirst(std::string_view text) { return MapText(text, true, 1); }
+
+void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -62,28 +85,5 @@ void Encode(char32_t c, std::string& out) {
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
-
-std::string MapText(std::string_view text, bool upper, std::size_t count) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    for (std::size_t mapped = 0; pos < text.size() && mapped < count; ++mapped) {
-        std::size_t start = pos;
-        if (auto c = Decode(text, pos)) {
-            Encode(MapCase(*c, upper), out);
-        } else {
-            out.push_back(text[start]);
-            pos = start + 1;
-        }
-    }
-    out.append(text.substr(pos));
-    return out;
-}
-
-}  // namespace
-
-std::string ToLowerText(std::string_view text) { return MapText(text, false, std::string_view::npos); }
-
-std::string UpperFirst(std::string_view text) { return MapText(text, true, 1); }
 
 }  // namespace starcue

@@ -9,4 +9,7 @@ namespace starcue {
 std::string ToLowerText(std::string_view text);
 std::string UpperFirst(std::string_view text);   // the first character upper-cased, the rest kept
 
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace starcue
