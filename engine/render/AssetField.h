@@ -19,7 +19,8 @@ struct FieldTraits<std::shared_ptr<T>> {
                                 T* typed = o ? dynamic_cast<T*>(o) : nullptr;
                                 slot = typed ? std::static_pointer_cast<T>(typed->weak_from_this().lock()) : nullptr;
                                 return slot != nullptr || o == nullptr;
-                            }});
+                            },
+                            &typeid(T)});
     }
     static constexpr bool hasRefs = false;  // assets live outside the cloned tree
 };

@@ -14,8 +14,8 @@ std::vector<std::unique_ptr<AssetKind>>& Kinds() {
         std::vector<std::unique_ptr<AssetKind>> built;
         built.push_back(std::make_unique<AssetKind>(AssetKind{typeid(TextAsset),
                          {".json", ".txt", ".xml", ".bytes", ".csv", ".yaml", ".html", ".htm", ".fnt"},
-                         [](const AssetData& d) -> std::unique_ptr<Object> {
-                             return std::make_unique<TextAsset>(std::string(d.name), std::string(d.text()));
+                         [](const AssetData& d) -> std::shared_ptr<Object> {
+                             return std::make_shared<TextAsset>(std::string(d.name), std::string(d.text()));
                          }}));
         return built;
     }();
@@ -42,7 +42,7 @@ const AssetKind* AssetLoaders::Find(std::type_index type) {
     return nullptr;
 }
 
-std::unique_ptr<Object> AssetLoaders::Load(const AssetKind& kind, const AssetData& data) {
+std::shared_ptr<Object> AssetLoaders::Load(const AssetKind& kind, const AssetData& data) {
     try {
         auto object = kind.load(data);
         if (!object) Log::Error("cannot load " + std::string(data.source) + ": not a valid asset of its kind");

@@ -26,8 +26,8 @@ struct AssetData {
 };
 
 // Returns none, or throws with the reason, when the bytes are not a valid asset of the kind;
-// the caller logs it once.
-using AssetLoadFunction = std::function<std::unique_ptr<Object>(const AssetData&)>;
+// the caller logs it once. Assets are shared: whatever shows one (a sprite field) may keep it.
+using AssetLoadFunction = std::function<std::shared_ptr<Object>(const AssetData&)>;
 
 struct AssetKind {
     std::type_index type;
@@ -40,7 +40,10 @@ public:
     template <class T>
     static void Register(std::vector<std::string> extensions, std::function<std::unique_ptr<T>(const AssetData&)> load) {
         Register(AssetKind{typeid(T), std::move(extensions),
-                           [load = std::move(load)](const AssetData& d) -> std::unique_ptr<Object> { return load(d); }});
+                           [load = std::move(load)](const AssetData& d) -> std::shared_ptr<Object> {
+                               // Made as shared_ptr<T> so that T's weak_from_this() works.
+                               return std::shared_ptr<T>(load(d));
+                           }});
     }
     // Replaces an earlier registration of the same type.
     static void Register(AssetKind kind);
@@ -48,7 +51,7 @@ public:
     static const AssetKind* Find(std::type_index type);
 
     // Runs the kind's loader, catching what it throws; none (logged) on failure.
-    static std::unique_ptr<Object> Load(const AssetKind& kind, const AssetData& data);
+    static std::shared_ptr<Object> Load(const AssetKind& kind, const AssetData& data);
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ struct Bundle::Impl {
     zip_t* archive = nullptr;
     std::vector<std::string> names;
     std::map<std::string, zip_uint64_t, std::less<>> indexOf;
-    std::map<std::pair<std::string, std::type_index>, std::unique_ptr<Object>> loaded;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>> loaded;
 
     ~Impl() { Close(); }
     void Close() {
@@ -211,7 +211,11 @@ void Bundle::Unload(bool unloadAllLoadedObjects) {
     impl->Close();
     auto loaded = std::move(impl->loaded);
     impl->loaded.clear();
-    if (unloadAllLoadedObjects) return;  // `loaded` dies here, and every Ref to it reads none
+    if (unloadAllLoadedObjects) {
+        // Every Ref to them reads none, also where a shared owner keeps the memory.
+        for (auto& [key, object] : loaded) Object::DestroyImmediate(object.get());
+        return;
+    }
     for (auto& [key, object] : loaded) Resources::Adopt(std::move(object));
 }
 

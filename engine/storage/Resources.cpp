@@ -23,8 +23,8 @@ namespace {
 
 struct Cache {
     fs::path root;  // set by SetRoot; empty: default lookup
-    std::map<std::pair<std::string, std::type_index>, std::unique_ptr<Object>> loaded;
-    std::vector<std::unique_ptr<Object>> adopted;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Object>> loaded;
+    std::vector<std::shared_ptr<Object>> adopted;
 };
 
 Cache& TheCache() {
@@ -38,7 +38,13 @@ fs::path BesideExecutable() {
     return ec ? fs::path() : exe.parent_path() / "resources";
 }
 
-bool IsUnused(const Object& object) { return object.handle().use_count() == 1; }
+// Neither a Ref nor a shared owner (an asset field) holds it.
+bool IsUnused(const std::shared_ptr<Object>& object) { return object.use_count() == 1 && object->handle().use_count() == 1; }
+
+// Refs read none from now on, also where a shared owner keeps the memory.
+void Retire(const std::shared_ptr<Object>& object) {
+    if (object) Object::DestroyImmediate(object.get());
+}
 
 }  // namespace
 
@@ -123,15 +129,23 @@ std::optional<std::string> Resources::ReadJsonText(std::string_view path) {
 void Resources::Unload(Object* asset) {
     if (!asset) return;
     auto& cache = TheCache();
-    std::erase_if(cache.loaded, [asset](const auto& entry) { return entry.second.get() == asset; });
-    std::erase_if(cache.adopted, [asset](const auto& owned) { return owned.get() == asset; });
+    std::erase_if(cache.loaded, [asset](const auto& entry) {
+        if (entry.second.get() != asset) return false;
+        Retire(entry.second);
+        return true;
+    });
+    std::erase_if(cache.adopted, [asset](const auto& owned) {
+        if (owned.get() != asset) return false;
+        Retire(owned);
+        return true;
+    });
 }
 
 int Resources::UnloadUnusedAssets() {
     auto& cache = TheCache();
     size_t before = cache.loaded.size() + cache.adopted.size();
-    std::erase_if(cache.loaded, [](const auto& entry) { return IsUnused(*entry.second); });
-    std::erase_if(cache.adopted, [](const auto& owned) { return IsUnused(*owned); });
+    std::erase_if(cache.loaded, [](const auto& entry) { return IsUnused(entry.second); });
+    std::erase_if(cache.adopted, [](const auto& owned) { return IsUnused(owned); });
     return static_cast<int>(before - cache.loaded.size() - cache.adopted.size());
 }
 
@@ -142,9 +156,11 @@ void Resources::UnloadAll() {
     auto adopted = std::move(cache.adopted);
     cache.loaded.clear();
     cache.adopted.clear();
+    for (auto& [key, object] : loaded) Retire(object);
+    for (auto& object : adopted) Retire(object);
 }
 
-Object* Resources::Adopt(std::unique_ptr<Object> asset) {
+Object* Resources::Adopt(std::shared_ptr<Object> asset) {
     Object* raw = asset.get();
     if (asset) TheCache().adopted.push_back(std::move(asset));
     return raw;

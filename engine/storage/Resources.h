@@ -73,7 +73,7 @@ public:
 
     // Keeps an asset loaded elsewhere (a bundle unloaded without its objects, a download)
     // until UnloadUnusedAssets finds it unused, or UnloadAll.
-    static Object* Adopt(std::unique_ptr<Object> asset);
+    static Object* Adopt(std::shared_ptr<Object> asset);
 
 private:
     static std::optional<std::string> ReadJsonText(std::string_view path);

@@ -139,6 +139,24 @@ struct Upper final : Object {
     std::string text;
 };
 
+// A picture-like asset that whatever shows it keeps alive through a shared handle.
+struct Picture final : Object, std::enable_shared_from_this<Picture> {};
+
+TEST_F(ResourcesTest, SharedOwnersKeepAnAssetLoadedUntilUnloadedByHand) {
+    File::WriteText(root / "cover.pic", "pixels");
+    AssetLoaders::Register<Picture>({".pic"}, [](const AssetData&) { return std::make_unique<Picture>(); });
+    Ref<Picture> ref = Resources::Load<Picture>("cover");
+    ASSERT_TRUE(ref);
+    std::shared_ptr<Picture> shown = ref->weak_from_this().lock();
+    ASSERT_TRUE(shown) << "loaded assets are shared, so a field can hold one";
+    ref.Reset();
+    EXPECT_EQ(Resources::UnloadUnusedAssets(), 0) << "a shared owner still shows it";
+    Ref<Picture> again = Resources::Load<Picture>("cover");
+    EXPECT_EQ(again.get(), shown.get());
+    Resources::UnloadAll();
+    EXPECT_FALSE(again) << "unloaded by hand: handles read none even while the memory is kept";
+}
+
 TEST_F(ResourcesTest, RegisteredKindsLoadTheirExtensions) {
     File::WriteText(root / "shout.up", "hey");
     File::WriteText(root / "bad.up", "");
