@@ -42,7 +42,7 @@ void PutTag(std::vector<uint8_t>& v, const char* tag) {
     for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-struct WavSpec {
+struct WavFormat {
     uint16_t tag = 1;
     uint16_t channels = 1;
     uint32_t rate = 48000;
@@ -54,7 +54,7 @@ struct WavSpec {
 };
 
 // A WAV file holding `samples` (interleaved, -1..1).
-std::vector<uint8_t> MakeWav(const WavSpec& s, const std::vector<float>& samples) {
+std::vector<uint8_t> MakeWav(const WavFormat& s, const std::vector<float>& samples) {
     std::vector<uint8_t> data;
     for (float f : samples) {
         if (s.bits == 16) Put16(data, static_cast<uint16_t>(static_cast<int16_t>(std::lround(f * 32767.f))));
@@ -120,7 +120,7 @@ TEST(AudioDecoding, WavFormatsAreRead) {
     const std::vector<float> stereo = {0.f, 1.f, 0.5f, -1.f, -0.25f, 0.75f};
     struct Case {
         const char* what;
-        WavSpec spec;
+        WavFormat format;
         const std::vector<float>* samples;
         int64_t frames;
     };
@@ -133,11 +133,11 @@ TEST(AudioDecoding, WavFormatsAreRead) {
         {"data chunk cut short", {.dataSizeDelta = 1000}, &mono, 4},
     };
     for (const auto& c : cases) {
-        AudioDecodeResult r = DecodeAudio(MakeWav(c.spec, *c.samples));
+        AudioDecodeResult r = DecodeAudio(MakeWav(c.format, *c.samples));
         ASSERT_TRUE(r.ok()) << c.what << ": " << r.error;
         EXPECT_EQ(r.pcm->frames(), c.frames) << c.what;
-        EXPECT_EQ(r.pcm->channels, c.spec.channels) << c.what;
-        EXPECT_EQ(r.pcm->frequency, static_cast<int>(c.spec.rate)) << c.what;
+        EXPECT_EQ(r.pcm->channels, c.format.channels) << c.what;
+        EXPECT_EQ(r.pcm->frequency, static_cast<int>(c.format.rate)) << c.what;
         for (size_t i = 0; i < c.samples->size(); ++i) EXPECT_NEAR(r.pcm->samples[i], (*c.samples)[i], 1e-4) << c.what << " sample " << i;
     }
 }

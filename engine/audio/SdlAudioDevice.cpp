@@ -139,8 +139,8 @@ AudioOutputDevice SdlAudioDevice::CurrentOutput() {
     std::string name = openedName;
     if (name.empty() && subsystemUp) {
         char* defaultName = nullptr;
-        SDL_AudioSpec spec{};
-        if (SDL_GetDefaultAudioInfo(&defaultName, &spec, 0) == 0 && defaultName) {
+        SDL_AudioSpec format{};
+        if (SDL_GetDefaultAudioInfo(&defaultName, &format, 0) == 0 && defaultName) {
             name = defaultName;
             SDL_free(defaultName);
         }
