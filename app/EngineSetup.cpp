@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/video/VideoPlayer.h"
+#include "foundation/FoundationComponents.h"
 
 namespace starcue {
 
@@ -18,6 +19,7 @@ void RegisterEngineKinds() {
     engine::RegisterAnimationComponents();
     engine::RegisterAnimationAssets();
     engine::RegisterPhysicsComponents();
+    RegisterFoundationComponents();
 }
 
 }  // namespace starcue

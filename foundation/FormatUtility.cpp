@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+
 namespace starcue {
 
 namespace {
@@ -73,6 +76,17 @@ std::string FormatUtility::FormatDuration(int64_t seconds) {
 
 bool FormatUtility::ContainsIgnoreCase(const std::vector<std::string>& texts, std::string_view text) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return EqualsIgnoreCase(t, text); });
+}
+
+bool FormatUtility::HasAnimParameter(std::string_view name, engine::Animator* animator) {
+    return animator != nullptr && animator->HasParameter(name);
+}
+
+bool FormatUtility::HasAnimParameter(std::string_view name, const engine::AnimatorController* controller) {
+    if (controller == nullptr) return false;
+    const auto& parameters = controller->parameters();
+    return std::any_of(parameters.begin(), parameters.end(),
+                       [&](const engine::AnimatorParameter& p) { return p.name == name; });
 }
 
 }  // namespace starcue

@@ -6,6 +6,11 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Animator;
+class AnimatorController;
+}  // namespace engine
+
 namespace starcue {
 
 class FormatUtility {
@@ -26,6 +31,11 @@ public:
 
     // Whether some element equals `text`, both lower-cased (ASCII letters); false when empty.
     static bool ContainsIgnoreCase(const std::vector<std::string>& texts, std::string_view text);
+
+    // Whether the animator (or controller) has a parameter of exactly that name; false when it
+    // is none or has no controller. Test before setting a parameter an animator may lack.
+    static bool HasAnimParameter(std::string_view name, engine::Animator* animator);
+    static bool HasAnimParameter(std::string_view name, const engine::AnimatorController* controller);
 };
 
 }  // namespace starcue

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestSupport.h"
 #include "foundation/TextUtils.h"
 
 namespace starcue {
@@ -50,6 +54,27 @@ TEST(FormatUtility, ContainsIgnoreCase) {
     EXPECT_TRUE(FormatUtility::ContainsIgnoreCase(names, "SINGLEFT"));
     EXPECT_FALSE(FormatUtility::ContainsIgnoreCase(names, "sing"));
     EXPECT_FALSE(FormatUtility::ContainsIgnoreCase({}, ""));
+}
+
+class HasAnimParameterTest : public engine::testing::EngineTest {};
+
+TEST_F(HasAnimParameterTest, OnlyAnExactlyNamedParameterOfAPresentController) {
+    engine::AnimatorController controller;
+    controller.AddParameter("Sing0", engine::AnimatorParameterType::Trigger);
+    controller.AddParameter("IdleSpeed", engine::AnimatorParameterType::Float);
+    auto* animator = engine::GameObject::Create("singer")->AddComponent<engine::Animator>();
+
+    EXPECT_FALSE(FormatUtility::HasAnimParameter("Sing0", animator)) << "no controller yet";
+    animator->runtimeAnimatorController = &controller;
+
+    struct Case { const char* name; bool has; };
+    const Case cases[] = {{"Sing0", true}, {"IdleSpeed", true}, {"sing0", false}, {"Sing", false}, {"", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatUtility::HasAnimParameter(c.name, animator), c.has) << c.name;
+        EXPECT_EQ(FormatUtility::HasAnimParameter(c.name, &controller), c.has) << c.name;
+    }
+    EXPECT_FALSE(FormatUtility::HasAnimParameter("Sing0", static_cast<engine::Animator*>(nullptr)));
+    EXPECT_FALSE(FormatUtility::HasAnimParameter("Sing0", static_cast<engine::AnimatorController*>(nullptr)));
 }
 
 }  // namespace

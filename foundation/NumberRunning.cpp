@@ -6,6 +6,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Text.h"
 #include "foundation/FormatUtility.h"
 
 namespace starcue {
@@ -26,7 +30,7 @@ int StepPerFrame(double from, double to, float duration, float frameTime) {
 
 }  // namespace
 
-void NumberRunning::startRun(double from, double to, float duration, float frameTime, std::function<void()> onDone) {
+void NumberRunCounter::startRun(double from, double to, float duration, float frameTime, std::function<void()> onDone) {
     numFrom = from;
     numTo = to;
     callback = std::move(onDone);
@@ -46,7 +50,7 @@ void NumberRunning::startRun(double from, double to, float duration, float frame
     }
 }
 
-void NumberRunning::Update() {
+void NumberRunCounter::Update() {
     if (!running) return;
     const double next = numTo - step;
     if ((step >= 1 && numFrom < next) || (step < 1 && numFrom > next)) {
@@ -57,11 +61,14 @@ void NumberRunning::Update() {
     Finish(notifyAtEnd);
 }
 
-void NumberRunning::setPrefix(std::string text) { prefix = std::move(text); }
-void NumberRunning::setSuffic(std::string text) { suffix = std::move(text); }
-void NumberRunning::setText(std::string text) { shown = std::move(text); }
+void NumberRunCounter::setPrefix(std::string text) { prefix = std::move(text); }
+void NumberRunCounter::setSuffic(std::string text) { suffix = std::move(text); }
+void NumberRunCounter::setText(std::string text) {
+    shown = std::move(text);
+    OnShown(shown);
+}
 
-void NumberRunning::Finish(bool notify) {
+void NumberRunCounter::Finish(bool notify) {
     numFrom = numTo;
     running = false;
     Show();
@@ -70,9 +77,43 @@ void NumberRunning::Finish(bool notify) {
     if (notify && done) done();
 }
 
-void NumberRunning::Show() {
+void NumberRunCounter::Show() {
     const std::string number = isDotFormat ? FormatUtility::FormatThousands(numFrom) : fmt::format("{}", numFrom);
     shown = prefix + number + suffix;
+    OnShown(shown);
+}
+
+// --- the component ------------------------------------------------------------------------------
+
+void NumberRunning::startRun(double from, double to, float duration, std::function<void()> onDone) {
+    NumberRunCounter::startRun(from, to, duration, engine::Time::deltaTime(), std::move(onDone));
+}
+
+void NumberRunning::Start() {
+    if (!Target()) engine::Log::Error("NumberRunning on " + gameObject()->name + ": no text to show the number in");
+}
+
+void NumberRunning::Update() { NumberRunCounter::Update(); }
+
+void NumberRunning::Reflect(engine::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("text", text);
+    r.Field("numFrom", numFrom);
+    r.Field("numTo", numTo);
+    r.Field("prefix", prefix);
+    r.Field("suffix", suffix);
+    r.Field("timeRun", timeRun);
+    r.Field("isDotFormat", isDotFormat);
+}
+
+void NumberRunning::OnShown(const std::string& shownText) {
+    if (engine::Text* target = Target()) target->text = shownText;
+}
+
+// Also before Start: a value set right after the object was made must not be lost.
+engine::Text* NumberRunning::Target() {
+    if (!text && gameObject()) text = gameObject()->GetComponent<engine::Text>();
+    return text.get();
 }
 
 }  // namespace starcue

@@ -1,14 +1,22 @@
 #pragma once
-// A number that counts up or down to a target over a short time, one step per frame, for score
-// and coin displays. This is the counting itself; the component on an interface text feeds it
-// the frame time and shows shownText() after every Update().
+// A number on an interface text that counts up or down to a target over a short time, one step
+// per frame, for score and coin displays. NumberRunCounter is the counting itself (no scene
+// needed); the NumberRunning component runs it once a frame and shows every value in its text.
 #include <functional>
 #include <string>
 
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
+
 namespace starcue {
 
-class NumberRunning {
+class NumberRunCounter {
 public:
+    virtual ~NumberRunCounter() = default;
+
     // Starts a run from `from` to `to`; `frameTime` is the current frame's length in seconds.
     // The step per frame is the distance over the frames the duration spans, truncated, and at
     // least one unit towards `to` (so a short distance may take longer than the duration). A
@@ -36,6 +44,10 @@ public:
     float timeRun = 0;         // run time set with the object for callers to pass; not read here
     bool isDotFormat = false;  // thousands separators (FormatUtility::FormatThousands)
 
+protected:
+    // Every new shown text (a count's frame, its end, setText) passes here.
+    virtual void OnShown(const std::string& /*text*/) {}
+
 private:
     void Finish(bool notify);
     void Show();
@@ -45,6 +57,28 @@ private:
     bool running = false;
     bool notifyAtEnd = true;
     std::string shown;
+};
+
+// The counting number component. Its text is taken from its own object when the field is
+// empty; runs step with the frame time of the frame they start in.
+class NumberRunning final : public engine::Component, public NumberRunCounter {
+    ENGINE_COMPONENT(NumberRunning)
+
+public:
+    // As NumberRunCounter::startRun, with the current frame's length (engine::Time::deltaTime).
+    void startRun(double from, double to, float duration, std::function<void()> onDone = {});
+
+    void Start() override;
+    void Update() override;
+    void Reflect(engine::Reflector& r) override;
+
+    engine::Ref<engine::Text> text;  // target; none: the Text on this object
+
+protected:
+    void OnShown(const std::string& shownText) override;
+
+private:
+    engine::Text* Target();
 };
 
 }  // namespace starcue

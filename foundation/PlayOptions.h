@@ -4,9 +4,14 @@
 // that code written against `LevelController::ins->gameMode` reads as before. Layers below the
 // game state (stores, songs) reach the live selection through Current(); it may be none before
 // the game state woke.
+#include <memory>
 #include <string>
 
 #include "foundation/GameMode.h"
+
+namespace engine {
+class AudioClip;
+}
 
 namespace starcue {
 
@@ -49,6 +54,9 @@ public:
     GameDifficulty gameDifficultMode = GameDifficulty::normal;
     bool isSwapCharacter = false;  // the player sings the opponent's side
     int tapAreaControlMode = 1;    // landscape control scheme 1, 2 or 3
+    // Music from the device that replaces the stage's music; none: the stage's own. Held here,
+    // since the screen that picked it is gone by the time the play starts.
+    std::shared_ptr<engine::AudioClip> customAudioClip;
     std::string eventId;           // empty outside event mode; prefix of best-score keys
     bool isSelectPlayer1 = true;   // two-player duel: which player the first side is
     int currentCharacterIndex = 0;

@@ -1,6 +1,9 @@
 #include "foundation/SceneObjectUtil.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/Objects.h"
 
 namespace starcue {
 
@@ -23,6 +26,33 @@ bool SceneObjectUtil::IsNameMatch(std::string_view name, std::string_view exactN
     const std::string_view b = Trim(exactName);
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+engine::GameObject* SceneObjectUtil::FindOrCreate(std::string_view name, engine::Transform* parent,
+                                                  engine::GameObject* templateObject) {
+    if (parent == nullptr) {
+        if (engine::GameObject* found = engine::GameObject::Find("/" + std::string(name))) return found;
+    } else {
+        for (engine::Transform* child : ChildTransforms(parent)) {
+            if (child->gameObject()->name == name) return child->gameObject();
+        }
+    }
+    engine::GameObject* made = templateObject != nullptr ? engine::Instantiate(*templateObject, parent)
+                                                         : engine::GameObject::Create(std::string(name), parent);
+    if (made != nullptr) made->name = std::string(name);
+    return made;
+}
+
+engine::Transform* SceneObjectUtil::FindChild(engine::Transform* root, std::string_view exactName) {
+    return FindChild(root, [&](engine::Transform* t) { return IsNameMatch(t->gameObject()->name, exactName); });
+}
+
+std::vector<engine::Transform*> SceneObjectUtil::ChildTransforms(engine::Transform* node) {
+    std::vector<engine::Transform*> children;
+    const int count = node->childCount();
+    children.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) children.push_back(node->GetChild(i));
+    return children;
 }
 
 }  // namespace starcue
