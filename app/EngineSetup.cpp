@@ -8,6 +8,9 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
+#include "songs/SongsComponents.h"
+#include "stage/SpriteSheets.h"
+#include "stage/StageComponents.h"
 
 namespace starcue {
 
@@ -17,9 +20,12 @@ void RegisterEngineKinds() {
     engine::RegisterAudioAssets();
     engine::RegisterVideoComponents();
     engine::RegisterAnimationComponents();
-    engine::RegisterAnimationAssets();
+    // Animator frames name sprites of the singers' sheets ("chars/bf#left").
+    engine::RegisterAnimationAssets(SpriteSheets::Lookup());
     engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
+    RegisterSongsComponents();
+    RegisterStageComponents();
 }
 
 }  // namespace starcue

@@ -40,3 +40,28 @@ function(starcue_tests name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
     ENVIRONMENT "STARCUE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# starcue_folder_library(name DEPS lib ...): the folder's library from every .cpp in it, and its
+# test binary (name_tests) from every *Test.cpp. Several developers can add files to one
+# subsystem folder without editing its CMakeLists.txt.
+function(starcue_folder_library name)
+  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  # The game's own developer checks are named ...UnitTest: they are game code, not tests.
+  list(FILTER tests EXCLUDE REGEX "[^/]*UnitTest\\.cpp$")
+  set(sources ${all})
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+  if(sources)
+    starcue_library(${name} SOURCES ${sources} DEPS ${A_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+  endif()
+  if(tests)
+    starcue_tests(${name}_tests SOURCES ${tests} DEPS ${name} ${A_TEST_DEPS})
+  endif()
+endfunction()

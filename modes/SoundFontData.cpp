@@ -1,0 +1,10 @@
+#include "modes/SoundFontData.h"
+
+namespace starcue {
+
+SoundFontData::SoundFontData(engine::AudioClip* sampleClip, engine::TextAsset* regionList)
+    : clip(sampleClip), regions(regionList) {}
+
+void SoundFontData::ApplySongOffset(const LevelData& /*levelData*/) {}
+
+}  // namespace starcue

@@ -1,0 +1,351 @@
+#include "songs/LevelData.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/ImageDownloader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Resources.h"
+#include "foundation/GameConfig.h"
+#include "foundation/PlayOptions.h"
+#include "menus/SettingController.h"
+#include "songs/ContentId.h"
+#include "songs/DuelChartReader.h"
+#include "songs/ShortKeyChartReader.h"
+
+namespace starcue {
+
+namespace {
+
+bool IsExtraLane(int32_t id) { return id >= 4 && id <= 7; }
+
+bool ByStartTime(const BoxBaseData& a, const BoxBaseData& b) { return a.start_time < b.start_time; }
+
+bool SortedByStartTime(const std::vector<BoxBaseData>& notes) {
+    return std::is_sorted(notes.begin(), notes.end(), ByStartTime);
+}
+
+// A pitch sum over its count (integer division), kept as the sum when nothing was counted.
+int32_t AverageOf(int64_t sum, int32_t count) {
+    const int64_t value = count > 0 ? sum / count : sum;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void LevelData::Reflect(engine::Reflector& r) {
+    Component::Reflect(r);
+    r.Field("startTime", startTime);
+    r.Field("endTime", endTime);
+}
+
+// --- choosing and reading the chart ------------------------------------------------------------
+
+void LevelData::Init(const std::string& /*levelId*/, const std::string& name, IChartStage* stage) {
+    boxesOriginal.clear();
+    level.reset();
+    mapData.Reset(stage);
+    chartName = name;
+    std::optional<std::string> text = FindChartText(name, stage);
+    if (!text) {
+        engine::Log::Error("no chart text for " + name + ", not even Level/tutorial: the chart is empty");
+        ResetToEmptyChart();
+        return;
+    }
+    ReadChartText(*text);
+}
+
+void LevelData::Init(const engine::TextAsset* chartText) {
+    boxesOriginal.clear();
+    level.reset();
+    chartName = chartText ? chartText->name : std::string("(none)");
+    if (!chartText) {
+        engine::Log::Error("no voice chart text: the chart is empty");
+        ResetToEmptyChart();
+        return;
+    }
+    ReadChartText(chartText->text());
+}
+
+std::optional<std::string> LevelData::FindChartText(const std::string& name, const IChartStage* stage) {
+    if (stage) {
+        std::span<const engine::Ref<engine::TextAsset>> charts = stage->ChartTexts();
+        if (!charts.empty()) {
+            const PlayOptions* options = PlayOptions::Current();
+            const int difficulty = static_cast<int>(options ? options->gameDifficultMode : GameDifficulty::normal);
+            const auto index = static_cast<size_t>(std::clamp(difficulty, 0, static_cast<int>(charts.size()) - 1));
+            if (const engine::TextAsset* chart = charts[index].get()) return chart->text();
+        }
+    }
+
+    const bool validName = ContentId::IsValid(name);
+    if (!validName) {
+        engine::Log::Error("chart name \"" + name + "\" is not a plain id; it is treated as missing");
+    } else {
+        const std::string fileName = "/" + name + ".json";
+        if (ImageDownloader::isFileExist(fileName)) return ImageDownloader::loadText(fileName);
+
+        const PlayOptions* options = PlayOptions::Current();
+        const bool characterTest = options && options->gameMode == GameMode::CharacterTest;
+        const std::string path = (characterTest ? "LevelCharacterTest/" : "Level/") + name;
+        if (engine::Ref<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(path)) return asset->text();
+    }
+    engine::Log::Error("Khong tim thay Level " + name);
+    if (engine::Ref<engine::TextAsset> tutorial = engine::Resources::Load<engine::TextAsset>("Level/tutorial")) {
+        return tutorial->text();
+    }
+    return std::nullopt;
+}
+
+void LevelData::ReadChartText(const std::string& text) {
+    if (text.find("sectionNotes") != std::string::npos) LoadV2(text);
+    else LoadChartV1(text);
+}
+
+void LevelData::ResetToEmptyChart() {
+    boxesOriginal.clear();
+    level.reset();
+    minLength = 0;
+    numNote = 0;
+    bpm = BPMInfo::FALLBACK_BPM;
+    offsetSpeed = 0;
+    SortAndCopyNotes();
+    listBPMChanged.clear();
+}
+
+const LevelSong* LevelData::LoadChartV1(const std::string& text) {
+    std::optional<ShortKeyChartContents> chart = ShortKeyChartReader::Read(text, chartName);
+    if (!chart) {
+        ResetToEmptyChart();
+        return nullptr;
+    }
+    level.reset();
+    minLength = chart->minLength;
+    numNote = chart->numNote;
+    bpm = chart->bpm;
+    offsetSpeed = chart->offsetSpeed;
+    boxesOriginal = std::move(chart->notes);
+    SortAndCopyNotes();
+    listBPMChanged = ShortKeyChartReader::BuildTempoIntervals(boxesOriginal, bpm);
+    ProcessData();
+    return nullptr;
+}
+
+const LevelSong* LevelData::LoadV2(const std::string& text) {
+    std::optional<DuelChartContents> chart = DuelChartReader::Read(text, chartName);
+    if (!chart) {
+        ResetToEmptyChart();
+        return nullptr;
+    }
+    level = std::move(chart->level);
+    minLength = 0;
+    bpm = chart->bpm;
+    offsetSpeed = (level->song.speed - 1) * GameConfig::DEFAULT_BOX_SPEED;
+    boxesOriginal = std::move(chart->notes);
+    numNote = static_cast<int32_t>(boxesOriginal.size());
+    SortAndCopyNotes();
+    listBPMChanged = std::move(chart->listBPMChanged);
+    ProcessData();
+    return &*level;
+}
+
+void LevelData::SortAndCopyNotes() {
+    // Stable, so notes of equal start time keep their chart order: the notes are ordered by
+    // (start time, chart position), then moved once into that order.
+    if (!SortedByStartTime(boxesOriginal)) {
+        std::vector<std::pair<float, size_t>> order(boxesOriginal.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = {boxesOriginal[i].start_time, i};
+        std::sort(order.begin(), order.end());
+        std::vector<BoxBaseData> sorted;
+        sorted.reserve(order.size());
+        for (const auto& entry : order) sorted.push_back(std::move(boxesOriginal[entry.second]));
+        boxesOriginal = std::move(sorted);
+    }
+
+    if (const IChartStage* stage = mapData.get(); stage && stage->HasNoteMapping()) {
+        const bool bfToOp = stage->IsConvertBfToOpId4_7();
+        const bool opToBf = stage->IsConvertOpToBfId4_7();
+        for (BoxBaseData& note : boxesOriginal) {
+            if (!IsExtraLane(note.note_id)) continue;
+            if (bfToOp && note.mustHitSection) note.mustHitSection = false;
+            else if (opToBf && !note.mustHitSection) note.mustHitSection = true;
+        }
+    }
+    boxes = boxesOriginal;
+}
+
+// --- remapping and combining -------------------------------------------------------------------
+
+void LevelData::ProcessData() {
+    RemapNotes();
+    CombineNotes();
+}
+
+void LevelData::RemapNotes() {
+    const IChartStage* stage = mapData.get();
+    if (!stage || !stage->HasNoteMapping()) return;
+    const size_t count = std::min(boxes.size(), boxesOriginal.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (boxes[i].isGenerate) continue;
+        const BoxBaseData& asRead = boxesOriginal[i];
+        stage->ApplyNoteMapping(asRead.note_id, asRead.note_tag, asRead.mustHitSection, boxes[i]);
+    }
+}
+
+void LevelData::CombineNotes() {
+    const PlayOptions* options = PlayOptions::Current();
+    if (!options || !SettingController::IsCombineNote()) return;
+    if (options->gameDifficultMode != GameDifficulty::easy && options->gameDifficultMode != GameDifficulty::normal) return;
+
+    const float window = TimePerBeat() * GameConfig::NUM_BEAT_COMBINE_NOTE;
+    const bool swapped = options->isSwapCharacter;
+    const bool sorted = SortedByStartTime(boxes);
+    std::vector<size_t> group;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const BoxBaseData& n = boxes[i];
+        if (n.mustHitSection == swapped || n.isGenerate) continue;  // not the player's side, or taken
+        const float from = n.start_time - window;
+        const float to = n.start_time + window;
+
+        // Members lie between `first` and `last`; in a sorted list that is just the window.
+        size_t first = 0, last = boxes.size();
+        if (sorted) {
+            auto byTime = [](const BoxBaseData& note, float t) { return note.start_time < t; };
+            first = static_cast<size_t>(std::lower_bound(boxes.begin(), boxes.end(), from, byTime) - boxes.begin());
+            last = static_cast<size_t>(
+                std::upper_bound(boxes.begin(), boxes.end(), to, [](float t, const BoxBaseData& note) { return t < note.start_time; }) -
+                boxes.begin());
+        }
+        group.clear();
+        for (size_t j = first; j < last; ++j) {
+            const BoxBaseData& m = boxes[j];
+            if (m.isGenerate || m.isSkip || m.note_tag != n.note_tag) continue;
+            if (m.start_time < from || m.start_time > to) continue;
+            group.push_back(j);
+        }
+        if (group.size() <= 2) continue;
+
+        const int size = static_cast<int>(group.size());
+        const int keepA = engine::Random::Range(0, size);
+        int keepB = engine::Random::Range(0, size);
+        while (keepB == keepA) keepB = engine::Random::Range(0, size);
+        for (int k = 0; k < size; ++k) {
+            if (k != keepA && k != keepB) boxes[group[static_cast<size_t>(k)]].isSkip = true;
+        }
+    }
+}
+
+// --- voice chart ---------------------------------------------------------------------------------
+
+void LevelData::PrepareVoiceData(LevelData& mainChart, const IChartStage* stage) {
+    const PlayOptions* options = PlayOptions::Current();
+    const bool swapped = options && options->isSwapCharacter;
+    const float beat = mainChart.TimePerBeat();
+    const float before = beat * (stage ? stage->VoiceBpmBefore() : GameConfig::VOICE_BPM_BEFORE);
+    const float after = beat * (stage ? stage->VoiceBpmAfter() : GameConfig::VOICE_BPM_AFTER);
+    const bool sorted = SortedByStartTime(boxes);
+
+    for (BoxBaseData& line : mainChart.boxes) {
+        const float from = line.start_time - before;
+        const float to = line.start_time + after;
+        // Own-side lines are the player's singer's unless the sides are swapped.
+        const bool bfSings = line.mustHitSection != swapped;
+        size_t j = 0;
+        if (sorted) {
+            j = static_cast<size_t>(std::upper_bound(boxes.begin(), boxes.end(), from,
+                                                     [](float t, const BoxBaseData& note) { return t < note.start_time; }) -
+                                    boxes.begin());
+        }
+        for (; j < boxes.size(); ++j) {
+            BoxBaseData& voice = boxes[j];
+            if (sorted && voice.start_time >= to) break;
+            if (!(from < voice.start_time && voice.start_time < to)) continue;
+            if (bfSings) voice.isBfVoice = true;
+            else voice.isOpVoice = true;
+            voice.isMapped = true;
+            line.isBfVoice = bfSings;
+            line.isOpVoice = !bfSings;
+        }
+    }
+
+    int64_t bfSum = averageBfMidi, opSum = averageOpMidi;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        BoxBaseData& voice = boxes[i];
+        if (!voice.isBfVoice && !voice.isOpVoice) {
+            if (i == 0) {
+                voice.isBfVoice = true;
+            } else {
+                voice.isBfVoice = boxes[i - 1].isBfVoice;
+                voice.isOpVoice = boxes[i - 1].isOpVoice;
+            }
+        }
+        if (voice.isBfVoice) {
+            bfSum += voice.midi;
+            ++bfVoiceNoteCount;
+        }
+        if (voice.isOpVoice) {
+            opSum += voice.midi;
+            ++opVoiceNoteCount;
+        }
+    }
+    averageBfMidi = AverageOf(bfSum, bfVoiceNoteCount);
+    averageOpMidi = AverageOf(opSum, opVoiceNoteCount);
+}
+
+std::vector<BoxBaseData*> LevelData::GetNextNote(float time) {
+    std::vector<BoxBaseData*> due;
+    if (lastNoteIndex >= static_cast<int32_t>(boxes.size())) return due;
+    for (size_t i = static_cast<size_t>(lastNoteIndex + 1); i < boxes.size(); ++i) {
+        BoxBaseData& note = boxes[i];
+        if (note.start_time > time) break;
+        if (note.isGenerate) continue;
+        due.push_back(&note);
+        lastNoteIndex = static_cast<int32_t>(i);
+    }
+    return due;
+}
+
+float LevelData::TimePerBeat() const { return 60.f / static_cast<float>(bpm > 0 ? bpm : BPMInfo::FALLBACK_BPM); }
+
+// --- drawing offsets and pitch lanes -------------------------------------------------------------
+
+void LevelData::CalculateOffsetSortingOrderForEachNote(float boxSpeed) {
+    struct Lane {
+        const BoxBaseData* last = nullptr;
+        int32_t counter = 0;
+    };
+    std::array<std::array<Lane, 4>, 2> lanes{};  // [own side][lane]
+    const size_t count = std::min(boxes.size(), boxesOriginal.size());
+    for (size_t i = count; i-- > 1;) {  // from the last note down to the second
+        BoxBaseData& n = boxesOriginal[i];
+        if (n.isSkip || n.note_id == -1) continue;
+        Lane& lane = lanes[n.mustHitSection ? 1 : 0][static_cast<size_t>(((n.note_id % 4) + 4) % 4)];
+        if (lane.last && lane.last->start_time * boxSpeed - n.start_time * boxSpeed < GameConfig::DEFAULT_BOX_SIZE) {
+            ++lane.counter;
+        } else {
+            lane.counter = 0;
+        }
+        n.offsetSortingOrder = lane.counter;
+        boxes[i].offsetSortingOrder = lane.counter;
+        lane.last = &n;
+    }
+}
+
+void LevelData::CaculateMidi() {
+    int64_t bfSum = averageBfMidi, opSum = averageOpMidi;
+    for (BoxBaseData& note : boxes) {
+        if (note.mustHitSection) {
+            bfSum += note.midi;
+            ++bfVoiceNoteCount;
+        } else {
+            opSum += note.midi;
+            ++opVoiceNoteCount;
+        }
+        note.note_id = ((note.midi % 4) + 4) % 4;  // a lane, also for a negative pitch
+    }
+    averageBfMidi = AverageOf(bfSum, bfVoiceNoteCount);
+    averageOpMidi = AverageOf(opSum, opVoiceNoteCount);
+}
+
+}  // namespace starcue
