@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonArchive.h"
@@ -102,57 +101,8 @@ std::string TagOf(const Json& value) {
 }
 
 // Builds a document for the few values kept as JSON text (the events, a tag that is an object
-// or an array). A repeated key keeps its first place and its last value.
-class Capture {
-public:
-    void Open(Json container) {
-        Json* slot = Slot();
-        *slot = std::move(container);
-        open.push_back(slot);
-    }
-    void Key(std::string& name) {
-        auto& members = open.back()->get_ref<Json::object_t&>();
-        members.emplace_back(std::move(name), nullptr);
-        next = &members.back().second;
-    }
-    void Put(Json value) { *Slot() = std::move(value); }
-    void Close() {
-        if (open.back()->is_object()) RemoveDuplicateKeys(open.back()->get_ref<Json::object_t&>());
-        open.pop_back();
-    }
-    Json Take() { return std::move(root); }
-
-private:
-    // Only the innermost open container grows, so pointers to the open ones stay valid.
-    Json* Slot() {
-        if (open.empty()) return &root;
-        if (open.back()->is_array()) {
-            auto& elements = open.back()->get_ref<Json::array_t&>();
-            elements.emplace_back();
-            return &elements.back();
-        }
-        return next;
-    }
-    static void RemoveDuplicateKeys(Json::object_t& members) {
-        if (members.size() < 2) return;
-        std::unordered_map<std::string_view, size_t> first;
-        bool duplicates = false;
-        for (const auto& member : members) duplicates |= !first.emplace(member.first, 0).second;
-        if (!duplicates) return;
-        Json::object_t kept;
-        first.clear();
-        for (auto& member : members) {
-            auto [it, inserted] = first.emplace(member.first, kept.size());
-            if (inserted) kept.emplace_back(member.first, std::move(member.second));
-            else (kept.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(member.second);
-        }
-        members.swap(kept);
-    }
-
-    Json root;
-    Json* next = nullptr;
-    std::vector<Json*> open;
-};
+// or an array).
+using Capture = engine::JsonTreeBuilder;
 
 class DuelChartEvents {
 public:

@@ -34,15 +34,11 @@ double ShortestForFloat(double v) {
 
 namespace {
 
-// Builds the document straight from parser events. nlohmann's own builder looks every key up
-// in the ordered object before inserting it, which makes a table of n keys cost n² (a
-// 20,000-key table took most of a second); here keys are appended and duplicates are sorted
-// out once per object. A duplicate key keeps its first place and its last value.
+// Adapts the parser's events to the tree builder, with a depth limit.
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(Json& root) : root(root) {}
-
     std::string error;
+    JsonTreeBuilder tree;
 
     bool null() { return Put(nullptr); }
     bool boolean(bool v) { return Put(v); }
@@ -54,81 +50,92 @@ public:
 
     bool start_object(std::size_t) { return Open(Json::object()); }
     bool key(std::string& name) {
-        auto& members = open.back()->get_ref<Json::object_t&>();
-        members.emplace_back(std::move(name), nullptr);
-        next = &members.back().second;
+        tree.Key(name);
         return true;
     }
     bool end_object() {
-        RemoveDuplicateKeys(open.back()->get_ref<Json::object_t&>());
-        open.pop_back();
+        tree.Close();
         return true;
     }
     bool start_array(std::size_t) { return Open(Json::array()); }
     bool end_array() {
-        open.pop_back();
+        tree.Close();
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) { return Fail(e.what()); }
 
 private:
-    // Only the innermost open container grows, so pointers to the open ones stay valid.
-    Json* Slot() {
-        if (open.empty()) return &root;
-        if (open.back()->is_array()) {
-            auto& elements = open.back()->get_ref<Json::array_t&>();
-            elements.emplace_back();
-            return &elements.back();
-        }
-        return next;
-    }
     template <class V>
     bool Put(V&& v) {
-        *Slot() = std::forward<V>(v);
+        tree.Put(Json(std::forward<V>(v)));
         return true;
     }
     bool Open(Json container) {
-        if (open.size() >= static_cast<size_t>(kMaxDepth)) {
+        if (tree.depth() >= static_cast<size_t>(kMaxDepth)) {
             return Fail("nested more than " + std::to_string(kMaxDepth) + " levels deep");
         }
-        Json* slot = Slot();
-        *slot = std::move(container);
-        open.push_back(slot);
+        tree.Open(std::move(container));
         return true;
     }
     bool Fail(std::string why) {
         error = std::move(why);
         return false;
     }
-    static void RemoveDuplicateKeys(Json::object_t& members) {
-        if (members.size() < 2) return;
-        std::unordered_map<std::string_view, size_t> first;
-        first.reserve(members.size());
-        bool duplicates = false;
-        for (const auto& member : members) {
-            if (!first.emplace(member.first, 0).second) duplicates = true;
-        }
-        if (!duplicates) return;
-        Json::object_t kept;
-        first.clear();
-        for (auto& member : members) {
-            auto [it, inserted] = first.emplace(member.first, kept.size());
-            if (inserted) kept.emplace_back(member.first, std::move(member.second));
-            else (kept.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(member.second);
-        }
-        members.swap(kept);
-    }
-
-    Json& root;
-    Json* next = nullptr;  // the member whose key was just read
-    std::vector<Json*> open;
 };
+
+void RemoveDuplicateKeys(Json::object_t& members) {
+    if (members.size() < 2) return;
+    std::unordered_map<std::string_view, size_t> first;
+    first.reserve(members.size());
+    bool duplicates = false;
+    for (const auto& member : members) {
+        if (!first.emplace(member.first, 0).second) duplicates = true;
+    }
+    if (!duplicates) return;
+    Json::object_t kept;
+    first.clear();
+    for (auto& member : members) {
+        auto [it, inserted] = first.emplace(member.first, kept.size());
+        if (inserted) kept.emplace_back(member.first, std::move(member.second));
+        else (kept.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(member.second);
+    }
+    members.swap(kept);
+}
 
 }  // namespace
 
+// Only the innermost open container grows, so pointers to the open ones stay valid.
+Json* JsonTreeBuilder::Slot() {
+    if (open.empty()) return &root;
+    if (open.back()->is_array()) {
+        auto& elements = open.back()->get_ref<Json::array_t&>();
+        elements.emplace_back();
+        return &elements.back();
+    }
+    return next;
+}
+
+void JsonTreeBuilder::Open(Json container) {
+    Json* slot = Slot();
+    *slot = std::move(container);
+    open.push_back(slot);
+}
+
+void JsonTreeBuilder::Key(std::string& name) {
+    auto& members = open.back()->get_ref<Json::object_t&>();
+    members.emplace_back(std::move(name), nullptr);
+    next = &members.back().second;
+}
+
+void JsonTreeBuilder::Put(Json value) { *Slot() = std::move(value); }
+
+void JsonTreeBuilder::Close() {
+    if (open.back()->is_object()) RemoveDuplicateKeys(open.back()->get_ref<Json::object_t&>());
+    open.pop_back();
+}
+
 bool ParseJson(std::string_view text, Json& out, std::string* error) {
-    Json built;
-    DocumentBuilder builder(built);
+    DocumentBuilder builder;
     bool ok = false;
     try {
         ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json,
@@ -141,7 +148,7 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
         out = nullptr;
         return false;
     }
-    out = std::move(built);
+    out = builder.tree.Take();
     return true;
 }
 

@@ -111,6 +111,25 @@ std::vector<std::string> FromJsonValue(const nlohmann::ordered_json& json, T& va
 const nlohmann::ordered_json* JsonValueOf(const JsonNode& node);
 JsonNode MakeJsonNode(nlohmann::ordered_json value);
 
+// Builds an ordered document value by value, as a parser hands them out. Keys are appended and
+// duplicates sorted out once per object (nlohmann's own builder looks every key up first, which
+// makes a table of n keys cost n²); a repeated key keeps its first place and its last value.
+class JsonTreeBuilder {
+public:
+    void Open(nlohmann::ordered_json container);  // an empty object or array
+    void Key(std::string& name);                   // inside an object, before its value
+    void Put(nlohmann::ordered_json value);
+    void Close();
+    size_t depth() const { return open.size(); }
+    nlohmann::ordered_json Take() { return std::move(root); }
+
+private:
+    nlohmann::ordered_json* Slot();
+    nlohmann::ordered_json root;
+    nlohmann::ordered_json* next = nullptr;  // the member whose key was just read
+    std::vector<nlohmann::ordered_json*> open;
+};
+
 // Parses text (comments allowed, nesting limited so that hostile input cannot exhaust the
 // stack later). On failure `out` is left null and `error` says why; nothing is logged.
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string* error = nullptr);
