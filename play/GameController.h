@@ -1,19 +1,30 @@
 #pragma once
 // Only what the stage and the music need so far; its own issue fills it in.
-// The play controller of a game scene: here only its music clock and health bar.
+// The play controller of a game scene: here only its music clock, stage, health bar and the
+// three calls the music clock makes into it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace starcue {
 
 class HealthBar;
+class MapData;
 class MusicController;
+class Song;
 
 class GameController : public engine::Component {
     ENGINE_COMPONENT(GameController)
 
 public:
+    // The music clock's audio has loaded: the play may start.
+    virtual void startGame(bool /*fromLoad*/) {}
+    // Skips the play forward to `time` seconds of music (a practice start).
+    virtual void SkipTime(float /*time*/) {}
+    // Level loading cannot go on (no stage, or its audio failed): the play never starts.
+    virtual void OnMapDownloadFailed(const Song& /*song*/) {}
+
     engine::Ref<MusicController> musicController;
+    engine::Ref<MapData> mapData;
     engine::Ref<HealthBar> healthBar;
 };
 

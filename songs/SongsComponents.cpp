@@ -1,16 +1,22 @@
 #include "songs/SongsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "songs/AudioManager2.h"
 #include "songs/BPMTick.h"
 #include "songs/DataEventHandler.h"
 #include "songs/EventHandler.h"
+#include "songs/FpsCounter.h"
 #include "songs/ImageScaleTick.h"
 #include "songs/IntroData.h"
 #include "songs/LevelData.h"
 #include "songs/MapData.h"
 #include "songs/MapDataUnitTest.h"
+#include "songs/MusicController.h"
+#include "songs/MusicPlayer.h"
 #include "songs/NoteMappingData.h"
+#include "songs/QualityTrigger.h"
 #include "songs/SongDataUnitTest.h"
+#include "songs/SoundTriggers.h"
 #include "songs/TestMap.h"
 
 namespace starcue {
@@ -24,8 +30,20 @@ void RegisterSongsComponents() {
     engine::ComponentRegistry::Register<MapDataUnitTest>();
     engine::ComponentRegistry::Register<TestMap>();
     engine::ComponentRegistry::Register<LevelData>();
+    engine::ComponentRegistry::Register<MusicController>();
+    engine::ComponentRegistry::Register<MusicPlayer>();
+    engine::ComponentRegistry::Register<MusicVideoPlayer>();
     engine::ComponentRegistry::Register<Vyn::EventHandler>();
     engine::ComponentRegistry::Register<DataEventHandler>();
+    engine::ComponentRegistry::Register<AudioManager2>();
+    engine::ComponentRegistry::Register<AudioSessionSetter>();
+    engine::ComponentRegistry::Register<PlaySoundTrigger>();
+    engine::ComponentRegistry::Register<PlaySoundOnEnable>();
+    engine::ComponentRegistry::Register<PlaySoundOnDisable>();
+    engine::ComponentRegistry::Register<ButtonSound>();
+    engine::ComponentRegistry::Register<PlayOnEnable>();
+    engine::ComponentRegistry::Register<QualityTrigger>();
+    engine::ComponentRegistry::Register<FpsCounter>();
     NoteMappingData::RegisterAssetKind();
 }
 
