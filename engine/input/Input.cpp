@@ -227,52 +227,20 @@ bool Input::anyKeyDown() {
 void Input::Feed(const InputEvent& event) { State().queued.push_back(event); }
 
 void Input::FeedTouchDown(int64_t finger, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchDown;
-    e.finger = finger;
-    e.position = position;
-    Feed(e);
+    Feed({.kind = InputEvent::Kind::TouchDown, .finger = finger, .position = position});
 }
 void Input::FeedTouchMove(int64_t finger, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchMove;
-    e.finger = finger;
-    e.position = position;
-    Feed(e);
+    Feed({.kind = InputEvent::Kind::TouchMove, .finger = finger, .position = position});
 }
 void Input::FeedTouchUp(int64_t finger, Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchUp;
-    e.finger = finger;
-    e.position = position;
-    Feed(e);
+    Feed({.kind = InputEvent::Kind::TouchUp, .finger = finger, .position = position});
 }
-void Input::FeedTouchCancel(int64_t finger) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::TouchCancel;
-    e.finger = finger;
-    Feed(e);
-}
-void Input::FeedMouseMove(Vector2 position) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseMove;
-    e.position = position;
-    Feed(e);
-}
+void Input::FeedTouchCancel(int64_t finger) { Feed({.kind = InputEvent::Kind::TouchCancel, .finger = finger}); }
+void Input::FeedMouseMove(Vector2 position) { Feed({.kind = InputEvent::Kind::MouseMove, .position = position}); }
 void Input::FeedMouseButton(int button, bool down) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::MouseButton;
-    e.button = button;
-    e.down = down;
-    Feed(e);
+    Feed({.kind = InputEvent::Kind::MouseButton, .button = button, .down = down});
 }
-void Input::FeedKey(KeyCode key, bool down) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Key;
-    e.key = key;
-    e.down = down;
-    Feed(e);
-}
+void Input::FeedKey(KeyCode key, bool down) { Feed({.kind = InputEvent::Kind::Key, .key = key, .down = down}); }
 void Input::FeedReleaseAll() {
     InputEvent e;
     e.kind = InputEvent::Kind::ReleaseAll;

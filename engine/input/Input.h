@@ -47,7 +47,7 @@ struct InputEvent {
     enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, ReleaseAll };
     Kind kind = Kind::MouseMove;
     int64_t finger = 0;
-    Vector2 position;
+    Vector2 position{};
     int button = 0;      // mouse: 0 left, 1 right, 2 middle
     KeyCode key = KeyCode::None;
     bool down = false;   // MouseButton and Key

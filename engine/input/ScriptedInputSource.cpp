@@ -33,39 +33,18 @@ void ScriptedInputSource::Poll(std::vector<InputEvent>& events) {
         events.push_back(t);
     }
 
+    // A key or button in one set and not the other went up (or down) this frame.
     for (KeyCode k : last.keys) {
-        if (!next.keys.count(k)) {
-            InputEvent up;
-            up.kind = InputEvent::Kind::Key;
-            up.key = k;
-            events.push_back(up);
-        }
+        if (!next.keys.count(k)) events.push_back({.kind = InputEvent::Kind::Key, .key = k, .down = false});
     }
     for (KeyCode k : next.keys) {
-        if (!last.keys.count(k)) {
-            InputEvent down;
-            down.kind = InputEvent::Kind::Key;
-            down.key = k;
-            down.down = true;
-            events.push_back(down);
-        }
+        if (!last.keys.count(k)) events.push_back({.kind = InputEvent::Kind::Key, .key = k, .down = true});
     }
     for (int b : last.mouseButtons) {
-        if (!next.mouseButtons.count(b)) {
-            InputEvent up;
-            up.kind = InputEvent::Kind::MouseButton;
-            up.button = b;
-            events.push_back(up);
-        }
+        if (!next.mouseButtons.count(b)) events.push_back({.kind = InputEvent::Kind::MouseButton, .button = b, .down = false});
     }
     for (int b : next.mouseButtons) {
-        if (!last.mouseButtons.count(b)) {
-            InputEvent down;
-            down.kind = InputEvent::Kind::MouseButton;
-            down.button = b;
-            down.down = true;
-            events.push_back(down);
-        }
+        if (!last.mouseButtons.count(b)) events.push_back({.kind = InputEvent::Kind::MouseButton, .button = b, .down = true});
     }
 
     for (auto f : next.canceled) next.fingers.erase(f);
