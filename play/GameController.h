@@ -1,9 +1,11 @@
 #pragma once
 // Only what the stage and the music need so far; its own issue fills it in.
-// The play controller of a game scene: here only its music clock, stage, health bar and the
-// three calls the music clock makes into it.
+// The play controller of a game scene: here only its state, music clock, stage, health bar and
+// the three calls the music clock makes into it. THIS() is the controller that woke last.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "foundation/SingletonSlot.h"
+#include "play/GameState.h"
 
 namespace starcue {
 
@@ -16,6 +18,10 @@ class GameController : public engine::Component {
     ENGINE_COMPONENT(GameController)
 
 public:
+    // The running play controller, none outside a game scene.
+    static GameController* THIS() { return singleton_detail::InstanceOf<GameController>().get(); }
+    void Awake() override { singleton_detail::InstanceOf<GameController>() = this; }
+
     // The music clock's audio has loaded: the play may start.
     virtual void startGame(bool /*fromLoad*/) {}
     // Skips the play forward to `time` seconds of music (a practice start).
@@ -26,6 +32,7 @@ public:
     engine::Ref<MusicController> musicController;
     engine::Ref<MapData> mapData;
     engine::Ref<HealthBar> healthBar;
+    GameState gameState = GameState::PREPARING;
 };
 
 }  // namespace starcue

@@ -1,6 +1,6 @@
 #pragma once
-// Only what the app audio manager needs so far; its own issue fills it in.
-// The base of the scene controllers: here only the names of the menu scenes. They are read from
+// Only what the app audio manager and the game state need so far; its own issue fills it in.
+// The base of the scene controllers: here only the names of the menu and game scenes. They are read from
 // the tuning constants on each call, so remote configuration applied at start is followed.
 #include <string>
 
@@ -22,6 +22,17 @@ public:
     static std::string SCENE_LEVEL_SELECT_CHARACTER_TEST_V2() { return "LevelSelectCharTestSimulatorV2"; }
     static std::string SCENE_LEADERBOARD() { return "Leaderboard"; }
     static std::string SCENE_LEVEL_SELECT_SHOTTING_GAME() { return "LevelSelectShottingGame"; }
+
+    static constexpr const char* SCENE_GAME = "Game";
+    static constexpr const char* SCENE_GAME_LANDSCAPE = "GameLandscape";
+    static constexpr const char* SCENE_GAME_NOTE_UP = "GameDownToUp";
+    static constexpr const char* SCENE_GAME_NOTE_UP_LANDSCAPE = "GameDownToUpLandscape";
+    static constexpr const char* SCENE_GAME_TWO_CROONER = "GameTwoCrooner";
+    static constexpr const char* SCENE_GAME_CHALLENGE = "GameChallenge";
+    static constexpr const char* SCENE_GAME_LEAPLINE = "LeaplineGame";
+    static constexpr const char* SCENE_GAME_SHOTTING_GAME = "ShottingGame";
+    static constexpr const char* SCENE_GAME_CHARACTER_TEST = "GameCharTestSimulator";
+    static constexpr const char* SCENE_GAME_CHARACTER_TEST_V2 = "GameCharTestSimulatorV2";
 
 private:
     // The older separate menu scenes exist only while the mode-select switch is below 1.
