@@ -13,6 +13,11 @@ public:
 
     // Sings `note` as `singer` on `lane`; silent until the voice player is built.
     static void PlaySound(const BoxBaseData& note, Character* singer, int lane);
+    // Readies the voice player for a song (its source pool once the player is built).
+    static void Init();
+    // The shortest voice note it plays, seconds; shorter notes are held this long.
+    static float minLength();
+    static void SetMinLength(float seconds);
     // The sample rate of the sound-font clip in use (per world).
     static int sampleRate();
     static void SetSampleRate(int rate);

@@ -2,6 +2,9 @@
 // files into a temporary resources folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Engine.h"
@@ -243,6 +246,25 @@ TEST_F(AudioManager2Test, ASecondManagerRemovesItself) {
     EXPECT_EQ(Manager(), first);
     (void)second;
     EXPECT_EQ(engine::FindObjectsOfType<AudioManager2>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace starcue
+
+namespace starcue {
+namespace {
+
+TEST_F(AudioManager2Test, EveryEffectTheGameNamesIsBuiltIn) {
+    const char* source = std::getenv("STARCUE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    engine::Resources::SetRoot(std::filesystem::path(source) / "resources");
+    engine::LogCapture log;
+    for (const char* name : {"confirmMenu", "clickText", "missnote1", "gameOverEnd", "cheeringppl", "se_bt", "se_bt_ok", "se_bt_cancel"}) {
+        Manager()->PlaySFX(name, "", -1.f);
+        EXPECT_FALSE(log.Contains("Not found")) << name;
+    }
+    Frames(1);
+    EXPECT_EQ(PlayingEffects(), 6);  // six effect sources; the last two cut off the oldest
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/Logger.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/SceneObjectUtil.h"
+#include "modes/PianoSoundController.h"
 #include "play/GameController.h"
 #include "songs/BoxBaseData.h"
 #include "songs/LevelData.h"
@@ -79,6 +80,8 @@ void MusicController::LoadLevelData(Song& song) {
         voiceData->PrepareVoiceData(*levelData, stage);
         if (stage->myPlayer) stage->myPlayer->InitSoundFont(*voiceData, false);
         if (stage->opPlayer) stage->opPlayer->InitSoundFont(*voiceData, false);
+        PianoSoundController::Init();
+        PianoSoundController::SetMinLength(20.f / static_cast<float>(levelData->bpm > 0 ? levelData->bpm : SAFE_BPM));
     } else {
         voiceData.Reset();
     }

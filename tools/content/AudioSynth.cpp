@@ -128,7 +128,36 @@ std::vector<float> Mix(const std::vector<float>& a, const std::vector<float>& b)
     return out;
 }
 
-namespace {
+std::vector<std::pair<std::string, std::vector<float>>> RenderEffects() {
+    auto chime = [](std::initializer_list<int> notes, double step, double length) {
+        std::vector<float> pcm(static_cast<size_t>((step * (notes.size() - 1) + length) * kSampleRate), 0.f);
+        double at = 0;
+        for (int midi : notes) {
+            AddAt(pcm, at, Tone(MidiHz(midi), length, 0.002, length * 0.8, 3, 0), 0.6f);
+            at += step;
+        }
+        Normalise(pcm, 0.7f);
+        return pcm;
+    };
+    std::vector<std::pair<std::string, std::vector<float>>> effects;
+    effects.emplace_back("confirmMenu", chime({76, 83}, 0.07, 0.22));
+    effects.emplace_back("clickText", chime({88}, 0, 0.05));
+    effects.emplace_back("se_bt", chime({84}, 0, 0.06));
+    effects.emplace_back("se_bt_ok", chime({84, 91}, 0.05, 0.1));
+    effects.emplace_back("se_bt_cancel", chime({79, 72}, 0.05, 0.1));
+    // A dull thud with a short buzz: a missed note.
+    std::vector<float> miss = Tone(MidiHz(40), 0.25, 0.002, 0.2, 6, 0.03);
+    AddAt(miss, 0, NoiseHit(0.12, 30.0, 3), 0.5f);
+    Normalise(miss, 0.7f);
+    effects.emplace_back("missnote1", std::move(miss));
+    effects.emplace_back("gameOverEnd", chime({67, 63, 60, 55}, 0.18, 0.45));
+    // Applause: bursts of filtered noise.
+    std::vector<float> cheer(static_cast<size_t>(1.0 * kSampleRate), 0.f);
+    for (int i = 0; i < 24; ++i) AddAt(cheer, i * 0.037, NoiseHit(0.06, 40.0, static_cast<uint32_t>(i * 97 + 5)), 0.5f);
+    Normalise(cheer, 0.6f);
+    effects.emplace_back("cheeringppl", std::move(cheer));
+    return effects;
+}
 
 void WriteWav(const std::vector<float>& pcm, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
@@ -153,8 +182,6 @@ void WriteWav(const std::vector<float>& pcm, const std::filesystem::path& file) 
     }
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
-
-}  // namespace
 
 void EncodeMp3(const std::vector<float>& pcm, const std::filesystem::path& out, const std::filesystem::path& scratch) {
     std::filesystem::create_directories(out.parent_path());

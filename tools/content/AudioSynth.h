@@ -4,6 +4,7 @@
 // ffmpeg command.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace starcue::content {
@@ -33,6 +34,11 @@ struct SongSound {
 std::vector<float> RenderInstrumental(const SongSound& song);
 std::vector<float> RenderVoices(const SongSound& song);
 std::vector<float> Mix(const std::vector<float>& a, const std::vector<float>& b);
+
+// The interface and play effects by clip name. Effects stay uncompressed (WAV) so a click
+// starts on its first sample: an MP3 begins with the encoder's silent lead-in.
+std::vector<std::pair<std::string, std::vector<float>>> RenderEffects();
+void WriteWav(const std::vector<float>& pcm, const std::filesystem::path& file);
 
 // Writes `pcm` as a mono MP3 through the ffmpeg command (run without a shell). Throws with the
 // reason when ffmpeg is missing or fails.

@@ -627,6 +627,9 @@ void Generate(const fs::path& out) {
         WriteJson(out / "maps" / (song.id + ".json"), Stage(song), 1);
     }
 
+    fs::create_directories(out / "Audio");
+    for (const auto& [name, pcm] : RenderEffects()) WriteWav(pcm, out / "Audio" / (name + ".wav"));
+
     for (const auto& singer : Singers()) {
         WriteSheet(out, singer);
         Json controller = Controller(singer);
