@@ -17,7 +17,8 @@ std::string AppUsage() {
     return "usage: starcue [options]\n"
            "  --help              show this text\n"
            "  --headless          run without a window (also the default when there is no display)\n"
-           "  --frames N          stop after N frames\n"
+           "  --frames N          stop after N frames (headless default: at the end of the song)\n"
+           "  --scene NAME        start in scene NAME: StagePreview (default) or Start\n"
            "  --data-dir DIR      keep saves and downloads in DIR (default: the XDG data folder)\n"
            "  --seed N            seed the random source, for repeatable runs\n"
            "  --screenshot FILE   write the last frame as a PNG file\n";
@@ -54,6 +55,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
                 unsigned long long s = 0;
                 if (!ParseNumber(*v, s)) r.error = "--seed needs a whole number, not '" + *v + "'";
                 else r.options.seed = s;
+            }
+        } else if (a == "--scene") {
+            if (auto* v = value(i, a)) {
+                if (v->empty()) r.error = "--scene needs a scene name";
+                else r.options.scene = *v;
             }
         } else if (a == "--screenshot") {
             if (auto* v = value(i, a)) r.options.screenshot = *v;

@@ -13,6 +13,7 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<unsigned long long> seed;
     std::optional<std::string> screenshot;  // write the last frame as PNG
+    std::optional<std::string> scene;       // the first scene; default the stage preview
 };
 
 struct ParseResult {

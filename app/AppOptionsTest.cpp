@@ -6,12 +6,13 @@ namespace starcue {
 namespace {
 
 TEST(AppOptions, ParsesTheCommandLine) {
-    auto r = ParseAppOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "42"});
+    auto r = ParseAppOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "42", "--scene", "Start"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.scene, "Start");
 }
 
 TEST(AppOptions, RejectsBadInput) {
@@ -22,6 +23,7 @@ TEST(AppOptions, RejectsBadInput) {
         {{"--frames", "-3"}, "--frames needs a whole number"},
         {{"--seed", "1x"}, "--seed needs a whole number"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--scene", ""}, "--scene needs a scene name"},
     };
     for (const auto& c : cases) {
         auto r = ParseAppOptions(c.args);

@@ -11,7 +11,7 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 rm -f "$out"
 log="$out.log"
-SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x1024x24" "$app" --frames 10 --seed 1 --screenshot "$out" >"$log" 2>&1
+SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1280x1024x24" "$app" --frames 10 --seed 1 --scene Start --screenshot "$out" >"$log" 2>&1
 status=$?
 cat "$log"
 if [ "$status" -ne 0 ]; then

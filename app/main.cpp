@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
 #include "app/EngineSetup.h"
+#include "app/StagePreview.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -24,11 +26,19 @@
 
 namespace {
 
-constexpr int kDefaultHeadlessFrames = 600;  // ten seconds at 60 frames per second
+// A headless run without --frames ends when the scene quits (the stage preview at the end of
+// its song); this bounds it at ten minutes of game time.
+constexpr int kDefaultHeadlessFrames = 36000;
 
-void RegisterScenes() {
-    // The first scene; the game's own scenes are added by their subsystems.
+void RegisterScenes(bool headless) {
+    // The first scenes; the game's own scenes are added by their subsystems.
     engine::SceneManager::Register(starcue::kDemoSceneName, [] { starcue::BuildDemoScene(); });
+    engine::SceneManager::Register(starcue::kStagePreviewSceneName,
+                                   [headless] { starcue::BuildStagePreviewScene(headless); });
+}
+
+std::string FirstScene(const starcue::AppOptions& options) {
+    return options.scene.value_or(starcue::kStagePreviewSceneName);
 }
 
 // Waits out the rest of the frame when the game asked for a frame rate.
@@ -113,8 +123,8 @@ int main(int argc, char** argv) {
         if (window) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
-            RegisterScenes();
-            engine::SceneManager::LoadScene(starcue::kDemoSceneName);
+            RegisterScenes(false);
+            engine::SceneManager::LoadScene(FirstScene(options));
             status = RunWindowed(*window, options);
             window.reset();
             engine::Engine::Shutdown();
@@ -125,8 +135,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
-    RegisterScenes();
-    engine::SceneManager::LoadScene(starcue::kDemoSceneName);
+    RegisterScenes(true);
+    engine::SceneManager::LoadScene(FirstScene(options));
     status = RunHeadless(options);
     engine::Engine::Shutdown();
     return status;
