@@ -2,7 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "songs/AudioManager2.h"
+#include "songs/AudioSpectrumAnalyzer.h"
 #include "songs/BPMTick.h"
+#include "songs/ColorFromVideo.h"
 #include "songs/DataEventHandler.h"
 #include "songs/EventHandler.h"
 #include "songs/FpsCounter.h"
@@ -13,11 +15,14 @@
 #include "songs/MapDataUnitTest.h"
 #include "songs/MusicController.h"
 #include "songs/MusicPlayer.h"
+#include "songs/MusicTimeBar.h"
 #include "songs/NoteMappingData.h"
 #include "songs/QualityTrigger.h"
 #include "songs/SongDataUnitTest.h"
 #include "songs/SoundTriggers.h"
+#include "songs/SpectrumEffects.h"
 #include "songs/TestMap.h"
+#include "songs/TimeMusicTrigger.h"
 
 namespace starcue {
 
@@ -44,6 +49,12 @@ void RegisterSongsComponents() {
     engine::ComponentRegistry::Register<PlayOnEnable>();
     engine::ComponentRegistry::Register<QualityTrigger>();
     engine::ComponentRegistry::Register<FpsCounter>();
+    engine::ComponentRegistry::Register<TimeMusicTrigger>();
+    engine::ComponentRegistry::Register<TimeMusicTriggerManager>();
+    engine::ComponentRegistry::Register<MusicTimeBar>();
+    engine::ComponentRegistry::Register<ColorFromVideo>();
+    engine::ComponentRegistry::Register<SpectrumEffects>();
+    engine::ComponentRegistry::Register<AudioSpectrumAnalyzer>();
     NoteMappingData::RegisterAssetKind();
 }
 
