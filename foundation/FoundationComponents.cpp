@@ -1,7 +1,9 @@
 #include "foundation/FoundationComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "foundation/AutoSetMainCamera.h"
 #include "foundation/ButtonTrigger.h"
+#include "foundation/ChangeMaterialColor.h"
 #include "foundation/ColliderDetector.h"
 #include "foundation/LogicTrigger.h"
 #include "foundation/MovingLoop.h"
@@ -37,6 +39,8 @@ void RegisterFoundationComponents() {
     engine::ComponentRegistry::Register<MovingLopUI>();
     engine::ComponentRegistry::Register<RotationLoop>();
     engine::ComponentRegistry::Register<WorldObjectPositionController>();
+    engine::ComponentRegistry::Register<ChangeMaterialColor>();
+    engine::ComponentRegistry::Register<AutoSetMainCamera>();
 }
 
 }  // namespace starcue

@@ -9,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderTestSupport.h"
+#include "engine/video/VideoPlayer.h"
+#include "foundation/AutoSetMainCamera.h"
+#include "foundation/ChangeMaterialColor.h"
 #include "foundation/CollectionExtensions.h"
 #include "foundation/ColliderDetector.h"
 #include "foundation/LogicTrigger.h"
@@ -199,6 +202,41 @@ TEST_F(PositionControllerTest, WithoutMainCameraLogsAndStays) {
     engine::LogCapture log;
     EXPECT_EQ(Place(ScreenAnchor::TOP_RIGHT, {})->transform()->position(), engine::Vector3(1, 2, 3));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST_F(SmallSceneComponentsTest, ChangeMaterialColorDrawsEveryListedColour) {
+    const std::vector<engine::Color> colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    auto material = std::make_shared<engine::Material>();
+    auto* changer = engine::GameObject::Create("tint")->AddComponent<ChangeMaterialColor>();
+    changer->colors = colors;
+    changer->ChangeColor();  // no material yet: nothing to change
+    changer->targetMaterial = material;
+    std::set<size_t> drawn;
+    for (int i = 0; i < 60; ++i) {
+        changer->ChangeColor();
+        const auto at = std::find(colors.begin(), colors.end(), material->color);
+        ASSERT_NE(at, colors.end());
+        drawn.insert(static_cast<size_t>(at - colors.begin()));
+    }
+    EXPECT_EQ(drawn.size(), colors.size());
+
+    const engine::Color kept = material->color;
+    changer->colors.clear();
+    changer->ChangeColor();
+    EXPECT_EQ(material->color, kept);
+}
+
+TEST_F(SmallSceneComponentsTest, AutoSetMainCameraPointsTheVideoAtTheMainCamera) {
+    engine::Camera* main = engine::testing::MakeCamera();
+    auto* screen = engine::GameObject::Create("video");
+    screen->SetActive(false);  // fields set before it wakes, as a scene load does
+    auto* video = screen->AddComponent<engine::VideoPlayer>();
+    video->playOnAwake = false;
+    screen->AddComponent<AutoSetMainCamera>()->videoPlayer = video;
+    screen->SetActive(true);
+    EXPECT_EQ(video->targetCamera.get(), main);
+
+    engine::GameObject::Create("no video")->AddComponent<AutoSetMainCamera>();  // nothing to point
 }
 
 TEST_F(SmallSceneComponentsTest, ShuffleAndTakeRandomKeepEveryEntry) {

@@ -4,8 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics/Bounds.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/services/UrlOpener.h"
+#include "engine/ui/LayoutGroup.h"
+#include "foundation/LoadingOverlay.h"
 
 namespace starcue {
 
@@ -54,6 +59,47 @@ engine::GameObject* UIObjectUtils::InstantiateAt(const engine::GameObject* prefa
     }
     engine::GameObject* clone = engine::Instantiate(*prefab, engine::Vector3::zero(), engine::Quaternion::identity());
     return PlaceUnder(clone, position, scale, parent, keepWorldPosition);
+}
+
+engine::Routine UIObjectUtils::LoadImageRoutine(engine::Ref<engine::RawImage> rawImage, std::string imagePath,
+                                                std::function<void()> completeCb, std::function<void()> failCb,
+                                                bool showLoading) {
+    auto fail = [&](const std::string& why) {
+        engine::Log::Error("UIObjectUtils::LoadImageRoutine: " + why);
+        if (failCb) failCb();
+    };
+    std::string why;
+    if (!engine::UrlOpener::IsOpenable(imagePath, &why)) {
+        fail("not loading \"" + imagePath.substr(0, 200) + "\": " + why);
+        co_return;
+    }
+    engine::WebRequest request = engine::WebRequest::Get(imagePath);
+    if (showLoading) {
+        if (ILoadingOverlay* overlay = ILoadingOverlay::Current()) overlay->StartLoading(0.5f);
+    }
+    co_await request.SendWebRequest();
+    if (showLoading) {
+        if (ILoadingOverlay* overlay = ILoadingOverlay::Current()) overlay->EndLoading(0.5f);
+    }
+    if (request.result() != engine::WebRequestResult::Success) {
+        fail(imagePath + ": " + request.error());
+        co_return;
+    }
+    std::shared_ptr<engine::Texture> texture = engine::Texture::FromImage(request.data(), imagePath);
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        fail(imagePath + ": the answer is not a picture");
+        co_return;
+    }
+    if (engine::RawImage* image = rawImage.get()) {
+        image->texture = texture;
+        auto* rect = image->gameObject()->GetComponent<engine::RectTransform>();
+        auto* layout = image->gameObject()->GetComponent<engine::LayoutElement>();
+        if (rect && layout) {
+            layout->preferredHeightValue = rect->rect().width / static_cast<float>(texture->width()) *
+                                           static_cast<float>(texture->height());
+        }
+    }
+    if (completeCb) completeCb();
 }
 
 }  // namespace starcue

@@ -1,9 +1,13 @@
 #pragma once
 // Helpers for interface objects. Stateless.
+#include <functional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
+#include "engine/routine/Routine.h"
 
 namespace starcue {
 
@@ -26,6 +30,14 @@ public:
     static engine::GameObject* InstantiateUnder(const engine::GameObject* prefab, engine::Transform* parent) {
         return InstantiateAt(prefab, engine::Vector3::zero(), engine::Vector3::one(), parent, false);
     }
+
+    // Downloads a picture from an http or https address into `rawImage`, whose layout element
+    // then asks for the height that keeps the picture's aspect at the image's width. Any other
+    // address, a failed request or bytes that are no picture run `failCb` instead. With
+    // `showLoading` the loading overlay covers the download. The caller starts the routine.
+    static engine::Routine LoadImageRoutine(engine::Ref<engine::RawImage> rawImage, std::string imagePath,
+                                            std::function<void()> completeCb, std::function<void()> failCb,
+                                            bool showLoading);
 
     // The same for the object of a component; the clone's first T is returned.
     template <class T>

@@ -18,6 +18,8 @@
 #include "songs/MusicTimeBar.h"
 #include "songs/NoteMappingData.h"
 #include "songs/QualityTrigger.h"
+#include "songs/RhythmAnalyzer.h"
+#include "songs/RhythmDataConverter.h"
 #include "songs/SongDataUnitTest.h"
 #include "songs/SoundTriggers.h"
 #include "songs/SpectrumEffects.h"
@@ -41,6 +43,8 @@ void RegisterSongsComponents() {
     engine::ComponentRegistry::Register<Vyn::EventHandler>();
     engine::ComponentRegistry::Register<DataEventHandler>();
     engine::ComponentRegistry::Register<AudioManager2>();
+    engine::ComponentRegistry::Register<RhythmAnalyzer>();
+    engine::ComponentRegistry::Register<RhythmDataConverter>();
     engine::ComponentRegistry::Register<AudioSessionSetter>();
     engine::ComponentRegistry::Register<PlaySoundTrigger>();
     engine::ComponentRegistry::Register<PlaySoundOnEnable>();

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "stage/Character.h"
 #include "stage/CharacterOsselinKinetra.h"
+#include "stage/CharacterSelect.h"
 #include "stage/VynSpriteConverter.h"
 
 namespace starcue {
@@ -13,6 +14,7 @@ void RegisterStageComponents() {
     engine::ComponentRegistry::Register<engine::SpriteRenderer>();
     engine::ComponentRegistry::Register<Character>();
     engine::ComponentRegistry::Register<CharacterOsselinKinetra>();
+    engine::ComponentRegistry::Register<CharacterSelect>();
     engine::ComponentRegistry::Register<VynSpriteConverter>();
 }
 

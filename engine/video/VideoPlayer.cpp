@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
@@ -248,6 +249,7 @@ void VideoPlayer::Reflect(Reflector& r) {
     r.Field("sendFrameReadyEvents", sendFrameReadyEvents);
     r.Field("playbackSpeed", playbackSpeed);
     r.Field("timeUpdateMode", timeUpdateMode);
+    r.Field("targetCamera", targetCamera);
     r.Method("Prepare", &VideoPlayer::Prepare, this);
     r.Method("Play", &VideoPlayer::Play, this);
     r.Method("Pause", &VideoPlayer::Pause, this);

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Camera;
 class VideoDecoder;
 
 class VideoPlayer final : public Component {
@@ -55,6 +56,7 @@ public:
     bool sendFrameReadyEvents = false;
     float playbackSpeed = 1.f;
     TimeUpdateMode timeUpdateMode = TimeUpdateMode::UnscaledGameTime;
+    Ref<Camera> targetCamera;    // the camera that shows the picture in camera render modes
 
     Event<VideoPlayer*> prepareCompleted;
     Event<VideoPlayer*> started;

@@ -1,0 +1,34 @@
+#pragma once
+// Only what the custom-music screen needs so far; its own issue fills it in.
+// Full-screen adverts through the platform advert service: a rewarded advert and an
+// interstitial, each loaded when asked for and shown as soon as it arrived.
+#include <functional>
+#include <memory>
+
+#include "foundation/SingletonComponent.h"
+
+namespace engine {
+class Advert;
+}
+
+namespace starcue {
+
+class AdsManager final : public SingletonComponent<AdsManager> {
+    ENGINE_COMPONENT(AdsManager)
+
+public:
+    static AdsManager* ins() { return Instance(); }
+
+    // `onReward` once the player earned the reward; `onFailure` when no advert could be loaded
+    // or shown.
+    void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onFailure);
+    // `onResult(true)` once the advert is on screen, `onResult(false)` when none can be shown;
+    // `onClosed` once a shown advert closed.
+    void ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed);
+
+private:
+    // The advert on screen; its events hold its callbacks, so it lives until the next one.
+    std::shared_ptr<engine::Advert> current;
+};
+
+}  // namespace starcue
