@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "stage/Character.h"
 #include "stage/CharacterOsselinKinetra.h"
+#include "stage/Dialog.h"
 #include "stage/VynSpriteConverter.h"
 
 namespace starcue {
@@ -14,6 +15,7 @@ void RegisterStageComponents() {
     engine::ComponentRegistry::Register<Character>();
     engine::ComponentRegistry::Register<CharacterOsselinKinetra>();
     engine::ComponentRegistry::Register<VynSpriteConverter>();
+    engine::ComponentRegistry::Register<Dialog>();
 }
 
 }  // namespace starcue
