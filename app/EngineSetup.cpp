@@ -8,6 +8,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
+#include "menus/MenusComponents.h"
 #include "songs/SongsComponents.h"
 #include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
@@ -26,6 +27,7 @@ void RegisterEngineKinds() {
     RegisterFoundationComponents();
     RegisterSongsComponents();
     RegisterStageComponents();
+    RegisterMenusComponents();
 }
 
 }  // namespace starcue

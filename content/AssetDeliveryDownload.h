@@ -1,10 +1,15 @@
 #pragma once
-// Only what the song catalogue needs so far; its own issue fills it in.
-// The stage download service: here only the question whether a song's stage is on the device.
+// Only what the song catalogue and the tap calibration need so far; its own issue fills it in.
+// The stage download service: here only the question whether a song's stage is on the device,
+// and the stage templates of built-in songs.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "foundation/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace starcue {
 
@@ -18,6 +23,11 @@ public:
     // Otherwise, only when stages come in asset packs (`isAssetPackMode`): the stored int
     // "IsDownloaded" + week id is above 0. Else false.
     bool IsDownloaded(const Song& song) const;
+
+    // The song's stage template: for a built-in song the packaged "maps/" + the song id with
+    // the difficulty suffix, else (easy, hard, hell) "maps/" + the plain id. None when there is
+    // none; stages of downloaded bundles are not read here yet.
+    engine::GameObject* GetMap(const Song& song) const;
 
     void Reflect(engine::Reflector& r) override;
 

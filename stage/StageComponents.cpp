@@ -5,6 +5,7 @@
 #include "stage/Character.h"
 #include "stage/CharacterOsselinKinetra.h"
 #include "stage/CharacterSelect.h"
+#include "stage/Dialog.h"
 #include "stage/VynSpriteConverter.h"
 
 namespace starcue {
@@ -16,6 +17,7 @@ void RegisterStageComponents() {
     engine::ComponentRegistry::Register<CharacterOsselinKinetra>();
     engine::ComponentRegistry::Register<CharacterSelect>();
     engine::ComponentRegistry::Register<VynSpriteConverter>();
+    engine::ComponentRegistry::Register<Dialog>();
 }
 
 }  // namespace starcue

@@ -66,5 +66,9 @@ UrlOpener& Services::urlOpener() {
     if (void* f = Find(Slot::UrlOpener)) return *static_cast<UrlOpener*>(f);
     return SetUrlOpener(std::make_unique<SystemUrlOpener>());
 }
+AudioOutputService& Services::audioOutputs() {
+    if (void* f = Find(Slot::AudioOutputs)) return *static_cast<AudioOutputService*>(f);
+    return SetAudioOutputs(std::make_unique<LocalAudioOutputs>());
+}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/services/AdvertService.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/services/AudioOutputService.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/ReviewPrompt.h"
 #include "engine/services/TrackingConsent.h"
@@ -26,6 +27,7 @@ public:
     static TrackingConsentService& trackingConsent(); // LocalTrackingConsent
     static VideoSiteClient& videoSite();              // HttpVideoSiteClient with no address: unavailable
     static UrlOpener& urlOpener();                    // SystemUrlOpener (xdg-open)
+    static AudioOutputService& audioOutputs();        // LocalAudioOutputs
 
     // Replacements; the returned reference stays valid until the next replacement or the world's end.
     template <class T>
@@ -42,9 +44,11 @@ public:
     static T& SetVideoSite(std::unique_ptr<T> s) { return Put<VideoSiteClient>(Slot::VideoSite, std::move(s)); }
     template <class T>
     static T& SetUrlOpener(std::unique_ptr<T> s) { return Put<UrlOpener>(Slot::UrlOpener, std::move(s)); }
+    template <class T>
+    static T& SetAudioOutputs(std::unique_ptr<T> s) { return Put<AudioOutputService>(Slot::AudioOutputs, std::move(s)); }
 
 private:
-    enum class Slot { Adverts, Analytics, Haptics, ReviewPrompt, TrackingConsent, VideoSite, UrlOpener, Count };
+    enum class Slot { Adverts, Analytics, Haptics, ReviewPrompt, TrackingConsent, VideoSite, UrlOpener, AudioOutputs, Count };
 
     // The slot keeps the owner, the interface pointer (converted here, where the types are
     // known) and the frame system view of the same object, if it is one.
