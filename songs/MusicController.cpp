@@ -11,11 +11,13 @@
 #include "foundation/Logger.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/SceneObjectUtil.h"
+#include "engine/video/VideoPlayer.h"
 #include "play/GameController.h"
 #include "songs/BoxBaseData.h"
 #include "songs/LevelData.h"
 #include "songs/MapData.h"
 #include "songs/MusicPlayer.h"
+#include "songs/YoutubeVideoPlayer.h"
 #include "stage/Character.h"
 
 namespace starcue {
@@ -41,7 +43,9 @@ void MusicController::Init(const Song& song, GameController* gc) {
 
     MapData* stage = Stage();
     if (stage && stage->videoPlayer) {
-        musicPlayer = SceneObjectUtil::GetOrAddComponent<MusicVideoPlayer>(gameObject());
+        // A video streamed from the video site brings its own player; a video file plays along.
+        auto* online = stage->videoPlayer->GetComponent<YoutubeVideoPlayer>();
+        musicPlayer = online ? static_cast<MusicPlayer*>(online) : SceneObjectUtil::GetOrAddComponent<MusicVideoPlayer>(gameObject());
     } else if (!musicPlayer) {
         MusicPlayer* found = engine::FindObjectOfType<MusicPlayer>();
         musicPlayer = found ? found : gameObject()->AddComponent<MusicPlayer>();
