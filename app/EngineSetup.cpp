@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/services/VideoSitePlayer.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
@@ -20,6 +21,7 @@ void RegisterEngineKinds() {
     engine::RegisterAudioComponents();
     engine::RegisterAudioAssets();
     engine::RegisterVideoComponents();
+    engine::RegisterVideoSiteComponents();
     engine::RegisterAnimationComponents();
     // Animator frames name sprites of the singers' sheets ("chars/bf#left").
     engine::RegisterAnimationAssets(SpriteSheets::Lookup());

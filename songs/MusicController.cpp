@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/video/VideoPlayer.h"
 #include "foundation/GameConfig.h"
 #include "foundation/Logger.h"
 #include "foundation/PlayOptions.h"
@@ -17,6 +18,7 @@
 #include "songs/LevelData.h"
 #include "songs/MapData.h"
 #include "songs/MusicPlayer.h"
+#include "songs/YoutubeVideoPlayer.h"
 #include "stage/Character.h"
 
 namespace starcue {
@@ -42,7 +44,9 @@ void MusicController::Init(const Song& song, GameController* gc) {
 
     MapData* stage = Stage();
     if (stage && stage->videoPlayer) {
-        musicPlayer = SceneObjectUtil::GetOrAddComponent<MusicVideoPlayer>(gameObject());
+        // A video streamed from the video site brings its own player; a video file plays along.
+        auto* online = stage->videoPlayer->GetComponent<YoutubeVideoPlayer>();
+        musicPlayer = online ? static_cast<MusicPlayer*>(online) : SceneObjectUtil::GetOrAddComponent<MusicVideoPlayer>(gameObject());
     } else if (!musicPlayer) {
         MusicPlayer* found = engine::FindObjectOfType<MusicPlayer>();
         musicPlayer = found ? found : gameObject()->AddComponent<MusicPlayer>();

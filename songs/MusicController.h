@@ -68,7 +68,8 @@ public:
     virtual void OnSongAudioLoaded();
     virtual void PlayMusic();
     // Keeps a copy of the song, applies the practice range, reads the chart, takes the tempo and
-    // picks the music player (the stage's video player when it has one).
+    // picks the music player (for a stage with a video: the online-video player of its video
+    // object, else one that plays the video along with the song).
     virtual void Init(const Song& song, GameController* gc);
     virtual bool IsOnlineSong() const { return false; }
     virtual void PauseMusic();

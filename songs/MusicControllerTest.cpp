@@ -28,6 +28,7 @@
 #include "songs/MusicController.h"
 #include "songs/MusicPlayer.h"
 #include "songs/SongData.h"
+#include "songs/YoutubeVideoPlayer.h"
 
 namespace starcue {
 namespace {
@@ -299,6 +300,18 @@ TEST_F(MusicControllerTest, StageWithVideoPlaysThroughTheVideoPlayer) {
     clock->LoadMusic(song);
     EXPECT_EQ(videoMusic->videoPlayer.get(), stage->videoPlayer.get());
     EXPECT_FALSE(stage->videoPlayer->playOnAwake);
+}
+
+// A stage video that streams from the video site carries its own music player: the clock uses it.
+TEST_F(MusicControllerTest, StageVideoWithAnOnlinePlayerIsTheMusicPlayer) {
+    auto* stage = engine::GameObject::Create("stage")->AddComponent<MapData>();
+    engine::GameObject* videoObject = engine::GameObject::Create("video");
+    stage->videoPlayer = videoObject->AddComponent<engine::VideoPlayer>();
+    auto* online = videoObject->AddComponent<YoutubeVideoPlayer>();
+    play->mapData = stage;
+    clock->Init(Tutorial(), play);
+    EXPECT_EQ(clock->musicPlayer.get(), online);
+    EXPECT_EQ(clock->GetComponent<MusicVideoPlayer>(), nullptr);
 }
 
 // The practice range of the selection: the song ends at its end even though the music is

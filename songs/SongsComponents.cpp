@@ -25,6 +25,8 @@
 #include "songs/SpectrumEffects.h"
 #include "songs/TestMap.h"
 #include "songs/TimeMusicTrigger.h"
+#include "songs/VideoPlayerListener.h"
+#include "songs/YoutubeVideoPlayer.h"
 
 namespace starcue {
 
@@ -40,6 +42,9 @@ void RegisterSongsComponents() {
     engine::ComponentRegistry::Register<MusicController>();
     engine::ComponentRegistry::Register<MusicPlayer>();
     engine::ComponentRegistry::Register<MusicVideoPlayer>();
+    engine::ComponentRegistry::Register<YoutubeVideoPlayer>();
+    engine::ComponentRegistry::Register<VideoPlayerListener>();
+    engine::ComponentRegistry::Register<VideoPlayerController>();
     engine::ComponentRegistry::Register<Vyn::EventHandler>();
     engine::ComponentRegistry::Register<DataEventHandler>();
     engine::ComponentRegistry::Register<AudioManager2>();

@@ -55,7 +55,8 @@ bool VideoPlayer::Raise(const Event<VideoPlayer*, A...>& event, std::type_identi
 void VideoPlayer::Awake() { Engine::System<VideoSystem>().Register(this); }
 
 void VideoPlayer::OnEnable() {
-    if (playOnAwake) Play();
+    // A player added by code gets its address after the add: nothing to play, nothing to report.
+    if (playOnAwake && !url.empty()) Play();
 }
 
 void VideoPlayer::OnDisable() { Stop(); }

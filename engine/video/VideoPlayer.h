@@ -51,7 +51,7 @@ public:
     const VideoFrameBuffer* texture() const { return output.version > 0 ? &output : nullptr; }
 
     std::string url;             // a file path, "file://...", or an http(s) address
-    bool playOnAwake = true;     // plays when enabled
+    bool playOnAwake = true;     // plays when enabled with an address set
     bool isLooping = false;
     bool sendFrameReadyEvents = false;
     float playbackSpeed = 1.f;

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,59 +10,40 @@
 #include "engine/core/TestSupport.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
-
-extern char** environ;
+#include "engine/video/VideoTestSupport.h"
 
 namespace engine {
 namespace {
 
-// Runs a program with an argument vector (no shell); true when it exits with 0.
-bool Run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // A 1-second, 25 fps, 32x32 test pattern made once for the whole suite, and frame 12 of it as
 // FFmpeg itself converts it to RGBA.
-class TestVideo : public ::testing::Environment {
+class PatternVideo : public testing::SuiteVideo {
 public:
+    PatternVideo() : SuiteVideo("video", 1, 32, 25) {}
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("starcue-video-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        video = dir / "pattern.mp4";
-        ready = Run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                     "testsrc=duration=1:size=32x32:rate=25", "-c:v", "mpeg4", "-q:v", "2", "-pix_fmt", "yuv420p", video.string()}) &&
-                Run({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", video.string(), "-vf", "select=eq(n\\,12)",
-                     "-sws_flags", "bilinear", "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "rgba", (dir / "frame12.rgba").string()});
+        SuiteVideo::SetUp();
+        ready = ready && testing::RunProgram({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", video.string(), "-vf",
+                                              "select=eq(n\\,12)", "-sws_flags", "bilinear", "-frames:v", "1", "-f", "rawvideo",
+                                              "-pix_fmt", "rgba", (dir / "frame12.rgba").string()});
         if (ready) {
             std::ifstream in(dir / "frame12.rgba", std::ios::binary);
             frame12.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
-    static inline std::filesystem::path dir;
-    static inline std::filesystem::path video;
-    static inline std::vector<uint8_t> frame12;
-    static inline bool ready = false;
+    std::vector<uint8_t> frame12;
 };
 
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new TestVideo);
+PatternVideo& pattern = testing::SuiteVideo::Add<PatternVideo>();
 
 class VideoPlayerTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        if (!TestVideo::ready) GTEST_SKIP() << "the ffmpeg command is not available to make the test video";
+        if (!pattern.ready) GTEST_SKIP() << "the ffmpeg command is not available to make the test video";
         player = GameObject::Create("screen")->AddComponent<VideoPlayer>();
         player->playOnAwake = false;
-        player->url = TestVideo::video.string();
+        player->url = pattern.video.string();
         player->prepareCompleted.AddListener([this](VideoPlayer*) { ++prepared; });
         player->started.AddListener([this](VideoPlayer*) { ++startedCount; });
         player->loopPointReached.AddListener([this](VideoPlayer*) { ++ends; });
@@ -131,9 +108,9 @@ TEST_F(VideoPlayerTest, SeekLandsOnTheRightPictureAndNotifiesOnce) {
     // The picture is FFmpeg's own conversion of that frame, give or take rounding.
     const VideoFrameBuffer* pic = player->texture();
     ASSERT_NE(pic, nullptr);
-    ASSERT_EQ(TestVideo::frame12.size(), pic->pixels.size());
+    ASSERT_EQ(pattern.frame12.size(), pic->pixels.size());
     int worst = 0;
-    for (size_t i = 0; i < pic->pixels.size(); ++i) worst = std::max(worst, std::abs(pic->pixels[i] - TestVideo::frame12[i]));
+    for (size_t i = 0; i < pic->pixels.size(); ++i) worst = std::max(worst, std::abs(pic->pixels[i] - pattern.frame12[i]));
     EXPECT_LE(worst, 3);
     EXPECT_NEAR(player->time(), 0.5 + 1 / 60.0, 1e-5);  // like audio: the frame after the seek has played on
     Engine::RunFrames(5);
@@ -162,17 +139,17 @@ TEST_F(VideoPlayerTest, PauseSpeedAndLooping) {
 }
 
 TEST_F(VideoPlayerTest, BadSourcesLogAnErrorAndNeverPrepare) {
-    auto corrupt = TestVideo::dir / "corrupt.mp4";
+    auto corrupt = pattern.dir / "corrupt.mp4";
     {
         std::mt19937 gen(9);
         std::ofstream out(corrupt, std::ios::binary);
         for (int i = 0; i < 20000; ++i) out.put(static_cast<char>(gen()));
     }
-    auto truncated = TestVideo::dir / "truncated.mp4";
-    std::filesystem::copy_file(TestVideo::video, truncated, std::filesystem::copy_options::overwrite_existing);
+    auto truncated = pattern.dir / "truncated.mp4";
+    std::filesystem::copy_file(pattern.video, truncated, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::resize_file(truncated, 300);
     const std::string cases[] = {
-        (TestVideo::dir / "missing.mp4").string(), corrupt.string(), truncated.string(), "", "rtmp://example.invalid/live", "concat:a.mp4|b.mp4",
+        (pattern.dir / "missing.mp4").string(), corrupt.string(), truncated.string(), "", "rtmp://example.invalid/live", "concat:a.mp4|b.mp4",
     };
     for (const auto& url : cases) {
         errors = prepared = 0;
@@ -189,8 +166,8 @@ TEST_F(VideoPlayerTest, BadSourcesLogAnErrorAndNeverPrepare) {
 }
 
 TEST_F(VideoPlayerTest, DamagedFramesPlayThroughToTheEnd) {
-    auto damaged = TestVideo::dir / "damaged.mp4";
-    std::filesystem::copy_file(TestVideo::video, damaged, std::filesystem::copy_options::overwrite_existing);
+    auto damaged = pattern.dir / "damaged.mp4";
+    std::filesystem::copy_file(pattern.video, damaged, std::filesystem::copy_options::overwrite_existing);
     {
         auto size = static_cast<std::streamoff>(std::filesystem::file_size(damaged));
         std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
@@ -219,7 +196,7 @@ TEST_F(VideoPlayerTest, DestroyingAPlayerMidPlayIsSafe) {
     EXPECT_FALSE(playing);
     auto* other = GameObject::Create("other")->AddComponent<VideoPlayer>();
     other->playOnAwake = false;
-    other->url = TestVideo::video.string();
+    other->url = pattern.video.string();
     other->Prepare();
     Ref<VideoPlayer> opening = other;
     Object::DestroyImmediate(other->gameObject());  // while its thread is still opening the file
