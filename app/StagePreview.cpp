@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
+#include "content/AssetDeliveryDownload.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Resources.h"
 #include "foundation/GameStatic.h"
+#include "play/LevelController.h"
 #include "songs/BoxBaseData.h"
 #include "songs/ITickable.h"
 #include "songs/MapData.h"
 #include "songs/MusicController.h"
-#include "songs/SongData.h"
 #include "stage/Character.h"
 
 namespace starcue {
@@ -40,10 +39,9 @@ public:
 }  // namespace
 
 void StagePreview::Start() {
-    std::optional<SongData> catalogue = SongData::LoadResource("SongData");
-    const Song* song = catalogue ? catalogue->FindSong(kStagePreviewSongId) : nullptr;
+    const Song* song = LevelController::ins()->GetSong(kStagePreviewSongId);
     if (!song) return Fail("the built-in catalogue has no song \"" + std::string(kStagePreviewSongId) + "\"");
-    engine::Ref<engine::GameObject> stageTemplate = engine::Resources::Load<engine::GameObject>("maps/" + song->id);
+    engine::GameObject* stageTemplate = AssetDeliveryDownload::Instance()->GetMap(*song);
     if (!stageTemplate) return Fail("the stage \"maps/" + song->id + "\" could not be loaded");
     engine::GameObject* stage = engine::Instantiate(*stageTemplate);
     mapData = stage->GetComponent<MapData>();

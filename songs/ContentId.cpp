@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "engine/services/UrlOpener.h"
+
 namespace starcue {
 
 bool ContentId::IsValid(std::string_view id) {
@@ -14,27 +16,7 @@ bool ContentId::IsValid(std::string_view id) {
     return true;
 }
 
-bool ContentId::IsWebAddress(std::string_view address) {
-    std::string_view rest;
-    auto startsWithNoCase = [&](std::string_view prefix) {
-        if (address.size() < prefix.size()) return false;
-        for (size_t i = 0; i < prefix.size(); ++i) {
-            char c = address[i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c != prefix[i]) return false;
-        }
-        rest = address.substr(prefix.size());
-        return true;
-    };
-    if (!startsWithNoCase("https://") && !startsWithNoCase("http://")) return false;
-    const size_t hostEnd = rest.find_first_of("/?#");
-    const std::string_view host = rest.substr(0, hostEnd);
-    if (host.empty() || host.front() == ':' || host.front() == '@') return false;
-    for (const char c : address) {
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;  // no blanks or control characters
-    }
-    return true;
-}
+bool ContentId::IsWebAddress(std::string_view address) { return engine::UrlOpener::IsOpenable(address); }
 
 bool ContentId::IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
     std::error_code error;

@@ -22,12 +22,11 @@
 #include "foundation/FoundationTestSupport.h"
 #include "foundation/GameStatic.h"
 #include "play/GameController.h"
-#include "songs/AudioSpectrumAnalyzer.h"
+#include "songs/AudioBandAnalyzer.h"
 #include "songs/ColorFromVideo.h"
 #include "songs/MusicController.h"
 #include "songs/MusicPlayer.h"
 #include "songs/MusicTimeBar.h"
-#include "songs/SpectrumEffects.h"
 
 namespace starcue {
 namespace {
@@ -205,7 +204,7 @@ TEST_F(ColorFromVideoTest, PlaybackAppliesOneEntryPerFrameAfterAJumpAndEndsAtThe
 class SpectrumTest : public testing::FoundationTest {};
 
 TEST_F(SpectrumTest, BarsMoveAFifthOfTheWayToTheirBandOnEachSpectrum) {
-    auto* analyzer = engine::GameObject::Create("Analyser")->AddComponent<AudioSpectrumAnalyzer>();
+    auto* analyzer = engine::GameObject::Create("Analyser")->AddComponent<AudioBandAnalyzer>();
     auto* effects = engine::GameObject::Create("Bars")->AddComponent<SpectrumEffects>();
     effects->height = 2.f;
     effects->width = 0.5f;
@@ -235,7 +234,7 @@ TEST_F(SpectrumTest, ABandHoldsTheToneOfItsFrequency) {
     for (const auto& c : cases) {
         std::vector<float> window(n);
         for (size_t i = 0; i < n; ++i) window[i] = std::sin(2.0 * std::numbers::pi * c.bin * static_cast<double>(i) / n);
-        const std::vector<float> bands = AudioSpectrumAnalyzer::ComputeBands(window, 8);
+        const std::vector<float> bands = AudioBandAnalyzer::ComputeBands(window, 8);
         ASSERT_EQ(bands.size(), 8u);
         for (size_t b = 0; b < bands.size(); ++b) {
             if (b == c.band) {
@@ -246,7 +245,7 @@ TEST_F(SpectrumTest, ABandHoldsTheToneOfItsFrequency) {
             }
         }
     }
-    const std::vector<float> silence = AudioSpectrumAnalyzer::ComputeBands(std::vector<float>(n, 0.f), 4);
+    const std::vector<float> silence = AudioBandAnalyzer::ComputeBands(std::vector<float>(n, 0.f), 4);
     EXPECT_EQ(silence, std::vector<float>(4, 0.f));
 }
 
@@ -256,7 +255,7 @@ TEST_F(SpectrumTest, AnalyserReportsWhileItsSourcePlaysAndOneBeatWhenTheToneCome
     auto* source = go->AddComponent<engine::AudioSource>();
     source->playOnAwake = false;
     source->SetClip(clip.get());
-    auto* analyzer = go->AddComponent<AudioSpectrumAnalyzer>();
+    auto* analyzer = go->AddComponent<AudioBandAnalyzer>();
     analyzer->audioSource = source;
     int spectra = 0;
     int beats = 0;

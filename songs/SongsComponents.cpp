@@ -1,8 +1,8 @@
 #include "songs/SongsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "songs/AudioBandAnalyzer.h"
 #include "songs/AudioManager2.h"
-#include "songs/AudioSpectrumAnalyzer.h"
 #include "songs/BPMTick.h"
 #include "songs/ColorFromVideo.h"
 #include "songs/DataEventHandler.h"
@@ -22,7 +22,6 @@
 #include "songs/RhythmDataConverter.h"
 #include "songs/SongDataUnitTest.h"
 #include "songs/SoundTriggers.h"
-#include "songs/SpectrumEffects.h"
 #include "songs/TestMap.h"
 #include "songs/TimeMusicTrigger.h"
 #include "songs/VideoPlayerListener.h"
@@ -63,7 +62,7 @@ void RegisterSongsComponents() {
     engine::ComponentRegistry::Register<MusicTimeBar>();
     engine::ComponentRegistry::Register<ColorFromVideo>();
     engine::ComponentRegistry::Register<SpectrumEffects>();
-    engine::ComponentRegistry::Register<AudioSpectrumAnalyzer>();
+    engine::ComponentRegistry::Register<AudioBandAnalyzer>();
     NoteMappingData::RegisterAssetKind();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SourceMixer.h"
 #include "engine/audio/VirtualAudioDevice.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -88,8 +89,7 @@ AudioDevice& AudioSettings::device() { return AudioSystem::Get().device(); }
 void AudioSettings::NotifyOutputDevicesChanged() { AudioSystem::Get().NotifyOutputChanged(); }
 
 bool LooksLikeBluetooth(std::string_view deviceName) {
-    std::string lower(deviceName);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = ToLowerAscii(deviceName);
     static constexpr std::string_view kMarks[] = {"bluetooth", "bluez", "a2dp", "hands-free", "handsfree", "headset unit"};
     return std::any_of(std::begin(kMarks), std::end(kMarks), [&](std::string_view m) { return lower.find(m) != std::string::npos; });
 }

@@ -1,9 +1,9 @@
 #include "engine/services/AudioOutputService.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/audio/AudioSettings.h"
+#include "engine/core/AsciiText.h"
 
 namespace engine {
 
@@ -16,8 +16,7 @@ std::vector<AudioOutput> LocalAudioOutputs::OutputDevices() {
 }
 
 AudioOutputType LocalAudioOutputs::TypeFromName(std::string_view deviceName) {
-    std::string lower(deviceName);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = ToLowerAscii(deviceName);
     auto has = [&lower](std::string_view word) { return lower.find(word) != std::string::npos; };
     if (has("a2dp")) return AudioOutputType::BluetoothA2dp;
     static constexpr std::string_view kScoMarks[] = {"hsp", "hfp", "hands-free", "handsfree"};

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -21,14 +22,9 @@ bool UrlOpener::IsOpenable(std::string_view url, std::string* why) {
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7f) return refuse("control character or space in the address");
     }
-    auto startsWith = [&](std::string_view prefix) {
-        return url.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), url.begin(), [](char a, char b) {
-                   return a == std::tolower(static_cast<unsigned char>(b));
-               });
-    };
     size_t rest = 0;
-    if (startsWith("https://")) rest = 8;
-    else if (startsWith("http://")) rest = 7;
+    if (StartsWithNoCase(url, "https://")) rest = 8;
+    else if (StartsWithNoCase(url, "http://")) rest = 7;
     else return refuse("only http and https addresses are opened");
     std::string_view authority = url.substr(rest, url.find_first_of("/?#", rest) - rest);
     size_t at = authority.rfind('@');

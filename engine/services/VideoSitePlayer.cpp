@@ -1,8 +1,8 @@
 #include "engine/services/VideoSitePlayer.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/AsciiText.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,16 +11,6 @@
 #include "engine/video/VideoPlayer.h"
 
 namespace engine {
-
-namespace {
-
-bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
-}  // namespace
 
 void VideoSiteEvents::Reflect(Reflector& r) {
     Component::Reflect(r);

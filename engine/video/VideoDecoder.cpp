@@ -16,8 +16,9 @@ extern "C" {
 #include <deque>
 #include <mutex>
 #include <thread>
-
 #include <utility>
+
+#include "engine/core/AsciiText.h"
 
 namespace engine {
 namespace {
@@ -31,12 +32,6 @@ std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
-}
-
-bool StartsWithNoCase(const std::string& s, std::string_view prefix) {
-    return s.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
 }
 
 int HexValue(char c) {

@@ -2,6 +2,7 @@
 // Listens to what an audio source plays: once a frame it takes a window of the clip's samples
 // at the source's position, reports the magnitudes of `bandCount` frequency bands (rising,
 // spaced by octaves) and raises a beat when the window's energy jumps above its recent average.
+// SpectrumEffects, the bars that follow those bands, lives here beside it.
 #include <span>
 #include <vector>
 
@@ -11,12 +12,13 @@
 
 namespace engine {
 class AudioSource;
+class GameObject;
 }
 
 namespace starcue {
 
-class AudioSpectrumAnalyzer : public engine::Component {
-    ENGINE_COMPONENT(AudioSpectrumAnalyzer)
+class AudioBandAnalyzer : public engine::Component {
+    ENGINE_COMPONENT(AudioBandAnalyzer)
 
 public:
     void Update() override;
@@ -40,6 +42,30 @@ private:
 
     float averageEnergy = 0.f;
     bool aboveThreshold = false;  // a beat is raised once per rise
+};
+
+// Scales a row of bars with the audio spectrum of the scene's analyser: each spectrum moves bar
+// i a fifth of the way towards band i's value times `height`. Needs at least as many bars as
+// the analyser reports bands.
+class SpectrumEffects : public engine::Component {
+    ENGINE_COMPONENT(SpectrumEffects)
+
+public:
+    void Start() override;
+    void OnDestroy() override;
+    void Reflect(engine::Reflector& r) override;
+
+    // One spectrum: band values, lowest first.
+    void OnSpectrum(std::span<const float> values);
+
+    std::vector<engine::Ref<engine::GameObject>> cubeList;
+    float height = 1.f;  // bar height per unit of band value
+    float width = 1.f;   // bar thickness in x and z
+
+private:
+    engine::Ref<AudioBandAnalyzer> analyzer;
+    int beatListener = -1;
+    int spectrumListener = -1;
 };
 
 }  // namespace starcue

@@ -1,4 +1,4 @@
-#include "songs/AudioSpectrumAnalyzer.h"
+#include "songs/AudioBandAnalyzer.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,6 +8,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
 
 namespace starcue {
 
@@ -17,6 +21,8 @@ namespace {
 constexpr float kSilentEnergy = 1e-6f;
 // Share of each new window in the running energy average.
 constexpr float kAverageWeight = 0.1f;
+// Share of the way to its target a bar moves on each spectrum.
+constexpr float kFollow = 0.2f;
 
 // In place, radix 2; the length is a power of two.
 void Fft(std::vector<std::complex<float>>& x) {
@@ -45,7 +51,7 @@ void Fft(std::vector<std::complex<float>>& x) {
 
 }  // namespace
 
-std::vector<float> AudioSpectrumAnalyzer::ComputeBands(std::span<const float> window, int bandCount) {
+std::vector<float> AudioBandAnalyzer::ComputeBands(std::span<const float> window, int bandCount) {
     std::vector<float> bands(static_cast<size_t>(std::max(bandCount, 0)), 0.f);
     const size_t n = window.size();
     if (bands.empty() || n < 2 || !std::has_single_bit(n)) return bands;
@@ -76,14 +82,14 @@ std::vector<float> AudioSpectrumAnalyzer::ComputeBands(std::span<const float> wi
     return bands;
 }
 
-void AudioSpectrumAnalyzer::Update() {
+void AudioBandAnalyzer::Update() {
     std::vector<float> window;
     if (!TakeWindow(window)) return;
     DetectBeat(window);
     onSpectrum.Invoke(ComputeBands(window, bandCount));
 }
 
-bool AudioSpectrumAnalyzer::TakeWindow(std::vector<float>& window) const {
+bool AudioBandAnalyzer::TakeWindow(std::vector<float>& window) const {
     engine::AudioSource* source = audioSource.get();
     engine::AudioClip* clip = source ? source->clip() : nullptr;
     if (!clip || !clip->isLoaded() || !source->isPlaying()) return false;
@@ -102,7 +108,7 @@ bool AudioSpectrumAnalyzer::TakeWindow(std::vector<float>& window) const {
     return true;
 }
 
-void AudioSpectrumAnalyzer::DetectBeat(std::span<const float> window) {
+void AudioBandAnalyzer::DetectBeat(std::span<const float> window) {
     float energy = 0.f;
     for (float s : window) energy += s * s;
     energy /= static_cast<float>(window.size());
@@ -113,12 +119,51 @@ void AudioSpectrumAnalyzer::DetectBeat(std::span<const float> window) {
     if (rose) onBeat.Invoke();
 }
 
-void AudioSpectrumAnalyzer::Reflect(engine::Reflector& r) {
+void AudioBandAnalyzer::Reflect(engine::Reflector& r) {
     engine::Component::Reflect(r);
     r.Field("audioSource", audioSource);
     r.Field("bandCount", bandCount);
     r.Field("windowSize", windowSize);
     r.Field("beatThreshold", beatThreshold);
+}
+
+
+void SpectrumEffects::Start() {
+    analyzer.Reset(engine::FindObjectOfType<AudioBandAnalyzer>());
+    if (!analyzer) {
+        engine::Log::Warning("SpectrumEffects " + gameObject()->name + ": no audio analyser in the scene");
+        return;
+    }
+    beatListener = analyzer->onBeat.AddListener([] { engine::Log::Info("Beat!!!"); });
+    engine::Ref<SpectrumEffects> self(this);
+    spectrumListener = analyzer->onSpectrum.AddListener([self](const std::vector<float>& values) {
+        if (self) self->OnSpectrum(values);
+    });
+}
+
+void SpectrumEffects::OnDestroy() {
+    if (!analyzer) return;
+    analyzer->onBeat.RemoveListener(beatListener);
+    analyzer->onSpectrum.RemoveListener(spectrumListener);
+}
+
+void SpectrumEffects::OnSpectrum(std::span<const float> values) {
+    // Bands beyond the last bar have nowhere to show.
+    const size_t count = std::min(values.size(), cubeList.size());
+    for (size_t i = 0; i < count; ++i) {
+        engine::GameObject* bar = cubeList[i].get();
+        if (!bar) continue;
+        engine::Transform* t = bar->transform();
+        const float y = t->localScale().y;
+        t->SetLocalScale({width, y + (values[i] * height - y) * kFollow, width});
+    }
+}
+
+void SpectrumEffects::Reflect(engine::Reflector& r) {
+    engine::Component::Reflect(r);
+    r.Field("cubeList", cubeList);
+    r.Field("height", height);
+    r.Field("width", width);
 }
 
 }  // namespace starcue
