@@ -1,0 +1,58 @@
+#pragma once
+// The screen services of the menus as the folders below them reach them: toasts, interface
+// texts, the common popup and the loading screen. The menus provide them (see ServicePort.h);
+// without them a toast or popup goes to the log, a text is its English default and the loading
+// screen does nothing, so lower folders and their tests run on their own.
+#include <functional>
+#include <string>
+
+#include "foundation/ServicePort.h"
+
+namespace starcue {
+
+class IToastService {
+public:
+    virtual ~IToastService() = default;
+    // `text` is already translated; `callback` runs once the toast is gone.
+    virtual void showToast(const std::string& text, int kind, std::function<void()> callback) = 0;
+
+    // Through the provided service; without one the text is logged and the callback runs at once.
+    static void Show(const std::string& text, int kind = 0, std::function<void()> callback = {});
+};
+
+class ITextTranslator {
+public:
+    virtual ~ITextTranslator() = default;
+    // The text of `textId` in the player's language; `englishDefault` when there is no entry.
+    virtual std::string GetCurrentLanguageText(const std::string& textId, const std::string& englishDefault) = 0;
+    // The translation of an English text; the text itself when there is none.
+    virtual std::string GetCurrentLanguageTextByContentDefault(const std::string& english) = 0;
+
+    static std::string Text(const std::string& textId, const std::string& englishDefault);
+    static std::string TextByEnglish(const std::string& english);
+};
+
+class ICommonPopup {
+public:
+    virtual ~ICommonPopup() = default;
+    // A popup with a title, a text and one button; `action` runs when the button is pressed.
+    virtual void Show(const std::string& title, const std::string& text, const std::string& buttonText,
+                      std::function<void()> action, bool flag) = 0;
+    virtual void Hide() = 0;
+
+    // Without a popup service the popup is logged and never answered (nothing runs).
+    static void ShowPopup(const std::string& title, const std::string& text, const std::string& buttonText,
+                          std::function<void()> action = {}, bool flag = false);
+};
+
+class ISceneLoading {
+public:
+    virtual ~ISceneLoading() = default;
+    virtual void StartLoading() = 0;
+    virtual void EndLoading() = 0;
+
+    static void Start();
+    static void End();
+};
+
+}  // namespace starcue
