@@ -9,19 +9,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/GameConfig.h"
-#include "foundation/GameStatic.h"
 #include "foundation/GameUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PlayOptions.h"
-#include "play/GameAccuracyHandler.h"
-#include "play/GameController.h"
-#include "play/GameHealthChangeEventHandler.h"
-#include "play/HealthBar.h"
-#include "play/TextAnimation.h"
-#include "play/TextScoreBonusEffect.h"
 #include "songs/BoxBaseData.h"
+#include "songs/GameAccuracyHandler.h"
+#include "songs/GameHealthChangeEventHandler.h"
 #include "songs/IntroData.h"
 #include "songs/MusicController.h"
+#include "songs/RunningPlay.h"
+#include "songs/TextAnimation.h"
+#include "songs/TextScoreBonusEffect.h"
 
 namespace starcue {
 namespace {
@@ -117,8 +115,7 @@ void MapData::ChangeGirlfriendInMap(engine::GameObject* entity) {
 
 void MapData::ChangePlayerInMap(engine::GameObject* entity, Slot slot, const char* what) {
     if (!entity) return;
-    GameStatic* scene = GameStatic::ins();
-    GameController* play = scene ? scene->gameController.get() : nullptr;
+    IRunningPlay* play = IRunningPlay::OfScene();
     if (!play) return;
     Logger::Log(what + entity->name);
     Character* replacement = entity->GetComponent<Character>();
@@ -138,11 +135,11 @@ void MapData::ChangePlayerInMap(engine::GameObject* entity, Slot slot, const cha
         old->gameObject()->SetActive(false);
     }
     *target = replacement;
-    if (play->musicController) play->musicController->Add(entity);
+    if (MusicController* ticker = play->GetMusicController()) ticker->Add(entity);
     if (slot == Slot::My) singingMyPlayer = replacement;
     if (slot == Slot::Op) singingOpPlayer = replacement;
     if (slot == Slot::Girlfriend) singingGirlFriendPlayer = replacement;
-    if (slot != Slot::Girlfriend && play->healthBar) play->healthBar->UpdateBar(true);
+    if (slot != Slot::Girlfriend) play->UpdateHealthBar(true);
 }
 
 void MapData::SwapCharacter() {

@@ -16,7 +16,7 @@
 #include "foundation/PlayOptions.h"
 #include "play/GameController.h"
 #include "play/HealthBar.h"
-#include "play/TextAnimation.h"
+#include "songs/TextAnimation.h"
 #include "songs/BoxBaseData.h"
 #include "songs/MapData.h"
 #include "songs/MusicController.h"

@@ -13,7 +13,6 @@
 #include "foundation/PlayOptions.h"
 #include "foundation/SceneObjectUtil.h"
 #include "modes/PianoSoundController.h"
-#include "play/GameController.h"
 #include "songs/BoxBaseData.h"
 #include "songs/LevelData.h"
 #include "songs/MapData.h"
@@ -27,11 +26,11 @@ MusicController::MusicController() = default;
 MusicController::~MusicController() = default;
 
 MapData* MusicController::Stage() const {
-    GameController* gc = gameController.get();
-    return gc ? gc->mapData.get() : nullptr;
+    IRunningPlay* gc = gameController.get();
+    return gc ? gc->GetMapData() : nullptr;
 }
 
-void MusicController::Init(const Song& song, GameController* gc) {
+void MusicController::Init(const Song& song, IRunningPlay* gc) {
     song.LogInfo();
     gameController = gc;
     // The clock's own record: the practice range and the vocal flag are applied here only.
@@ -152,7 +151,7 @@ void MusicController::OnSongAudioLoaded() {
 void MusicController::OnSongAudioLoadError() {
     engine::Log::Error("SongAudioLoadError: the audio of \"" + currentSong.id + "\" could not be loaded");
     canStartGame = false;
-    if (GameController* gc = gameController.get()) gc->OnMapDownloadFailed(currentSong);
+    if (IRunningPlay* gc = gameController.get()) gc->OnMapDownloadFailed(currentSong);
 }
 
 void MusicController::Dispose() {
