@@ -18,7 +18,6 @@
 #include "songs/MapData.h"
 #include "songs/MusicPlayer.h"
 #include "songs/YoutubeVideoPlayer.h"
-#include "stage/Character.h"
 
 namespace starcue {
 
@@ -208,7 +207,7 @@ void MusicController::FeedVoice(BoxBaseData& note, float tpb) {
     MapData* stage = Stage();
     if (!stage) return;
     const float longest = tpb * stage->voiceBpmMaxTime;
-    auto sing = [&](Character* singer, bool mine, bool other) {
+    auto sing = [&](CharacterBase* singer, bool mine, bool other) {
         if (!singer || !singer->IsVoiceEnabled() || !mine) return;
         if (!other && musicPlayer) musicPlayer->SetVolume(1, 0.f);
         note.length = std::clamp(note.length, 0.f, std::max(0.f, longest));
