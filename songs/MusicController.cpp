@@ -12,11 +12,11 @@
 #include "foundation/Logger.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/SceneObjectUtil.h"
-#include "modes/PianoSoundController.h"
 #include "songs/BoxBaseData.h"
 #include "songs/LevelData.h"
 #include "songs/MapData.h"
 #include "songs/MusicPlayer.h"
+#include "songs/VoicePlayer.h"
 #include "songs/YoutubeVideoPlayer.h"
 
 namespace starcue {
@@ -82,8 +82,8 @@ void MusicController::LoadLevelData(Song& song) {
         voiceData->PrepareVoiceData(*levelData, stage);
         if (stage->myPlayer) stage->myPlayer->InitSoundFont(*voiceData, false);
         if (stage->opPlayer) stage->opPlayer->InitSoundFont(*voiceData, false);
-        PianoSoundController::Init();
-        PianoSoundController::SetMinLength(20.f / static_cast<float>(levelData->bpm > 0 ? levelData->bpm : SAFE_BPM));
+        IVoicePlayer::Prepare();
+        IVoicePlayer::SetShortestNote(20.f / static_cast<float>(levelData->bpm > 0 ? levelData->bpm : SAFE_BPM));
     } else {
         voiceData.Reset();
     }

@@ -13,8 +13,8 @@
 #include "foundation/GameConfig.h"
 #include "foundation/GameUtils.h"
 #include "foundation/RoutineRunner.h"
-#include "modes/PianoSoundController.h"
-#include "modes/SoundFontData.h"
+#include "songs/SoundFontData.h"
+#include "songs/VoicePlayer.h"
 #include "stage/CharacterSlot.h"
 
 namespace starcue {
@@ -200,7 +200,7 @@ void Character::InitSoundFont(const LevelData& levelData, bool forceVoiceOn) {
     if (!HasVoiceData()) return;
     SoundFontData = std::make_shared<starcue::SoundFontData>(SoundFontClip.get(), SoundFontTextAsset.get());
     SoundFontData->ApplySongOffset(levelData);
-    PianoSoundController::SetSampleRate(soundFontSampleRate);
+    IVoicePlayer::SetFontSampleRate(soundFontSampleRate);
 }
 
 // --- named animations ------------------------------------------------------------------------
