@@ -1,4 +1,4 @@
-#include "app/StagePreview.h"
+#include "modes/StagePreview.h"
 
 #include <algorithm>
 #include <cstdio>
