@@ -10,6 +10,9 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
+#include "menus/MenusScenes.h"
+#include "modes/ModesComponents.h"
+#include "modes/ModesScenes.h"
 #include "songs/SongsComponents.h"
 #include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
@@ -30,6 +33,12 @@ void RegisterEngineKinds() {
     RegisterSongsComponents();
     RegisterStageComponents();
     RegisterMenusComponents();
+    RegisterModesComponents();
+}
+
+void RegisterGameScenes(bool quitAtSongEnd) {
+    RegisterMenusScenes();
+    RegisterModesScenes(quitAtSongEnd);
 }
 
 }  // namespace starcue

@@ -6,4 +6,8 @@ namespace starcue {
 
 void RegisterEngineKinds();
 
+// Every subsystem's scenes, each registered by its own folder. `quitAtSongEnd`: the stage
+// preview ends the program with its song (headless runs).
+void RegisterGameScenes(bool quitAtSongEnd);
+
 }  // namespace starcue

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/DemoScene.h"
+#include "menus/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"

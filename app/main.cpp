@@ -8,9 +8,7 @@
 #include <thread>
 
 #include "app/AppOptions.h"
-#include "app/DemoScene.h"
 #include "app/EngineSetup.h"
-#include "app/StagePreview.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -23,19 +21,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
+#include "modes/StagePreview.h"
 
 namespace {
 
 // A headless run without --frames ends when the scene quits (the stage preview at the end of
 // its song); this bounds it at ten minutes of game time.
 constexpr int kDefaultHeadlessFrames = 36000;
-
-void RegisterScenes(bool headless) {
-    // The first scenes; the game's own scenes are added by their subsystems.
-    engine::SceneManager::Register(starcue::kDemoSceneName, [] { starcue::BuildDemoScene(); });
-    engine::SceneManager::Register(starcue::kStagePreviewSceneName,
-                                   [headless] { starcue::BuildStagePreviewScene(headless); });
-}
 
 std::string FirstScene(const starcue::AppOptions& options) {
     return options.scene.value_or(starcue::kStagePreviewSceneName);
@@ -123,7 +115,7 @@ int main(int argc, char** argv) {
         if (window) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
-            RegisterScenes(false);
+            starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
             engine::SceneManager::LoadScene(FirstScene(options));
             status = RunWindowed(*window, options);
             window.reset();
@@ -135,7 +127,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
-    RegisterScenes(true);
+    starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
     engine::SceneManager::LoadScene(FirstScene(options));
     status = RunHeadless(options);
     engine::Engine::Shutdown();

@@ -5,22 +5,15 @@
 namespace starcue {
 
 namespace {
-struct VoicePlayerState final : engine::FrameSystem {
-    int sampleRate = 48000;
-    float minLength = 0.f;
+struct VoicePlayerSlot final : engine::FrameSystem {
+    PianoSoundController player;
 };
 }  // namespace
 
-void PianoSoundController::PlaySound(const BoxBaseData& /*note*/, Character* /*singer*/, int /*lane*/) {}
+PianoSoundController& PianoSoundController::ins() { return engine::Engine::System<VoicePlayerSlot>().player; }
+
+void PianoSoundController::PlaySound(const BoxBaseData& /*note*/, CharacterBase* /*singer*/, int /*lane*/) {}
 
 void PianoSoundController::Init() {}
-
-float PianoSoundController::minLength() { return engine::Engine::System<VoicePlayerState>().minLength; }
-
-void PianoSoundController::SetMinLength(float seconds) { engine::Engine::System<VoicePlayerState>().minLength = seconds; }
-
-int PianoSoundController::sampleRate() { return engine::Engine::System<VoicePlayerState>().sampleRate; }
-
-void PianoSoundController::SetSampleRate(int rate) { engine::Engine::System<VoicePlayerState>().sampleRate = rate; }
 
 }  // namespace starcue

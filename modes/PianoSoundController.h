@@ -1,26 +1,25 @@
 #pragma once
 // Only what the singers need so far; its own issue fills it in.
-// The voice player: sings chart notes through a singer's sound font.
+// The voice player: sings chart notes through a singer's sound font. One per running world;
+// the modes provide it to the folders below as their voice player (songs/VoicePlayer.h).
+#include "songs/VoicePlayer.h"
 
 namespace starcue {
 
-class Character;
-struct BoxBaseData;
-
-class PianoSoundController {
+class PianoSoundController final : public IVoicePlayer {
 public:
-    PianoSoundController() = delete;
+    // The running world's voice player.
+    static PianoSoundController& ins();
 
     // Sings `note` as `singer` on `lane`; silent until the voice player is built.
-    static void PlaySound(const BoxBaseData& note, Character* singer, int lane);
+    void PlaySound(const BoxBaseData& note, CharacterBase* singer, int lane) override;
     // Readies the voice player for a song (its source pool once the player is built).
-    static void Init();
-    // The shortest voice note it plays, seconds; shorter notes are held this long.
-    static float minLength();
-    static void SetMinLength(float seconds);
-    // The sample rate of the sound-font clip in use (per world).
-    static int sampleRate();
-    static void SetSampleRate(int rate);
+    void Init() override;
+    void SetMinLength(float seconds) override { minLength = seconds; }
+    void SetSampleRate(int rate) override { sampleRate = rate; }
+
+    float minLength = 0.f;   // the shortest voice note it plays, seconds
+    int sampleRate = 48000;  // of the sound-font clip in use
 };
 
 }  // namespace starcue

@@ -1,11 +1,12 @@
 #pragma once
 // Only what the stage and the music need so far; its own issue fills it in.
-// The play controller of a game scene: here only its state, music clock, stage, health bar and
-// the three calls the music clock makes into it. THIS() is the controller that woke last.
+// The play controller of a game scene: here only its state, music clock, stage and health bar,
+// and what the song layer asks of the running play (songs/RunningPlay.h). THIS() is the
+// controller that woke last.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "foundation/SingletonSlot.h"
-#include "play/GameState.h"
+#include "foundation/GameState.h"
+#include "songs/RunningPlay.h"
 
 namespace starcue {
 
@@ -14,20 +15,23 @@ class MapData;
 class MusicController;
 class Song;
 
-class GameController : public engine::Component {
+class GameController : public engine::Component, public IRunningPlay {
     ENGINE_COMPONENT(GameController)
 
 public:
     // The running play controller, none outside a game scene.
-    static GameController* THIS() { return singleton_detail::InstanceOf<GameController>().get(); }
-    void Awake() override { singleton_detail::InstanceOf<GameController>() = this; }
+    static GameController* THIS() { return dynamic_cast<GameController*>(IRunningPlay::Latest()); }
+    void Awake() override { IRunningPlay::SetLatest(this); }
 
-    // The music clock's audio has loaded: the play may start.
-    virtual void startGame(bool /*fromLoad*/) {}
-    // Skips the play forward to `time` seconds of music (a practice start).
-    virtual void SkipTime(float /*time*/) {}
-    // Level loading cannot go on (no stage, or its audio failed): the play never starts.
-    virtual void OnMapDownloadFailed(const Song& /*song*/) {}
+    void startGame(bool /*fromLoad*/) override {}
+    void SkipTime(float /*time*/) override {}
+    void OnMapDownloadFailed(const Song& /*song*/) override {}
+
+    // --- the running play as the song layer sees it -----------------------------------------
+    GameState GetGameState() const override { return gameState; }
+    MusicController* GetMusicController() const override { return musicController.get(); }
+    MapData* GetMapData() const override { return mapData.get(); }
+    void UpdateHealthBar(bool isAnimate) override;
 
     engine::Ref<MusicController> musicController;
     engine::Ref<MapData> mapData;

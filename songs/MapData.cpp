@@ -9,30 +9,27 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/GameConfig.h"
-#include "foundation/GameStatic.h"
-#include "foundation/GameUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PlayOptions.h"
-#include "play/GameAccuracyHandler.h"
-#include "play/GameController.h"
-#include "play/GameHealthChangeEventHandler.h"
-#include "play/HealthBar.h"
-#include "play/TextAnimation.h"
-#include "play/TextScoreBonusEffect.h"
 #include "songs/BoxBaseData.h"
+#include "songs/GameAccuracyHandler.h"
+#include "songs/GameHealthChangeEventHandler.h"
 #include "songs/IntroData.h"
 #include "songs/MusicController.h"
+#include "songs/RunningPlay.h"
+#include "songs/TextAnimation.h"
+#include "songs/TextScoreBonusEffect.h"
 
 namespace starcue {
 namespace {
 
-bool SingsTag(const Character& singer, const std::string& tag) {
+bool SingsTag(const CharacterBase& singer, const std::string& tag) {
     return singer.tag == tag || std::find(singer.tags.begin(), singer.tags.end(), tag) != singer.tags.end();
 }
 
-std::vector<Character*> SingersFor(const engine::Ref<Character>& main, const std::vector<engine::Ref<Character>>& side,
-                                   const std::string& tag) {
-    std::vector<Character*> singers;
+std::vector<CharacterBase*> SingersFor(const engine::Ref<CharacterBase>& main,
+                                       const std::vector<engine::Ref<CharacterBase>>& side, const std::string& tag) {
+    std::vector<CharacterBase*> singers;
     if (!tag.empty()) {
         for (const auto& singer : side) {
             if (singer && singer->gameObject()->activeInHierarchy() && SingsTag(*singer, tag)) singers.push_back(singer.get());
@@ -42,10 +39,12 @@ std::vector<Character*> SingersFor(const engine::Ref<Character>& main, const std
     return singers;
 }
 
-Character* FirstOrNone(const std::vector<Character*>& singers) { return singers.empty() ? nullptr : singers.front(); }
+CharacterBase* FirstOrNone(const std::vector<CharacterBase*>& singers) {
+    return singers.empty() ? nullptr : singers.front();
+}
 
 // Scale ratio of two singers' selection scales; a zero divisor from a stage file counts as 1.
-float SelectionRatio(const Character& numerator, const Character& denominator) {
+float SelectionRatio(const CharacterBase& numerator, const CharacterBase& denominator) {
     if (denominator.characterSelectionScale == 0.f) {
         engine::Log::Error("singer " + denominator.gameObject()->name + " has a selection scale of 0; using 1");
         return numerator.characterSelectionScale;
@@ -53,7 +52,9 @@ float SelectionRatio(const Character& numerator, const Character& denominator) {
     return numerator.characterSelectionScale / denominator.characterSelectionScale;
 }
 
-float Facing(const Character& a, const Character& b) { return a.isBoyfriendTemplate == b.isBoyfriendTemplate ? 1.f : -1.f; }
+float Facing(const CharacterBase& a, const CharacterBase& b) {
+    return a.isBoyfriendTemplate == b.isBoyfriendTemplate ? 1.f : -1.f;
+}
 
 }  // namespace
 
@@ -73,27 +74,27 @@ void MapData::Start() {
     }
 }
 
-Character* MapData::CurrentMyPlayer() const { return singingMyPlayer ? singingMyPlayer.get() : myPlayer.get(); }
-Character* MapData::CurrentOpPlayer() const { return singingOpPlayer ? singingOpPlayer.get() : opPlayer.get(); }
-Character* MapData::CurrentGirlFriendPlayer() const {
+CharacterBase* MapData::CurrentMyPlayer() const { return singingMyPlayer ? singingMyPlayer.get() : myPlayer.get(); }
+CharacterBase* MapData::CurrentOpPlayer() const { return singingOpPlayer ? singingOpPlayer.get() : opPlayer.get(); }
+CharacterBase* MapData::CurrentGirlFriendPlayer() const {
     return singingGirlFriendPlayer ? singingGirlFriendPlayer.get() : girlFriendPlayer.get();
 }
 
-std::vector<Character*> MapData::GetMyPlayer(const std::string& tag) const { return SingersFor(myPlayer, myPlayers, tag); }
-std::vector<Character*> MapData::GetOpPlayer(const std::string& tag) const { return SingersFor(opPlayer, opPlayers, tag); }
-std::vector<Character*> MapData::GetGirlFriendPlayer(const std::string& tag) const {
+std::vector<CharacterBase*> MapData::GetMyPlayer(const std::string& tag) const { return SingersFor(myPlayer, myPlayers, tag); }
+std::vector<CharacterBase*> MapData::GetOpPlayer(const std::string& tag) const { return SingersFor(opPlayer, opPlayers, tag); }
+std::vector<CharacterBase*> MapData::GetGirlFriendPlayer(const std::string& tag) const {
     return SingersFor(girlFriendPlayer, girlFriendPlayers, tag);
 }
 
-std::vector<Character*> MapData::GetPlayer(const std::string& tag) const {
-    std::vector<Character*> singers = GetMyPlayer(tag);
+std::vector<CharacterBase*> MapData::GetPlayer(const std::string& tag) const {
+    std::vector<CharacterBase*> singers = GetMyPlayer(tag);
     for (auto* singer : GetOpPlayer(tag)) singers.push_back(singer);
     for (auto* singer : GetGirlFriendPlayer(tag)) singers.push_back(singer);
     if (singers.empty() && myPlayer) singers.push_back(myPlayer.get());
     return singers;
 }
 
-std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) {
+std::vector<CharacterBase*> MapData::GetPlayers(const BoxBaseData& note) {
     if (isUseGfSection && note.gfSection && girlFriendPlayer) {
         auto singers = GetGirlFriendPlayer(note.note_tag);
         singingGirlFriendPlayer = FirstOrNone(singers);
@@ -117,32 +118,31 @@ void MapData::ChangeGirlfriendInMap(engine::GameObject* entity) {
 
 void MapData::ChangePlayerInMap(engine::GameObject* entity, Slot slot, const char* what) {
     if (!entity) return;
-    GameStatic* scene = GameStatic::ins();
-    GameController* play = scene ? scene->gameController.get() : nullptr;
+    IRunningPlay* play = IRunningPlay::OfScene();
     if (!play) return;
     Logger::Log(what + entity->name);
-    Character* replacement = entity->GetComponent<Character>();
+    CharacterBase* replacement = entity->GetComponent<CharacterBase>();
     if (!replacement) {
         engine::Log::Warning("Doi nhan vat khong thanh cong - kiem tra lai - null");
         return;
     }
     const PlayOptions* options = PlayOptions::Current();
     const bool swapped = options && options->isSwapCharacter;
-    engine::Ref<Character>* target = &girlFriendPlayer;
+    engine::Ref<CharacterBase>* target = &girlFriendPlayer;
     if (slot == Slot::My) target = swapped ? &opPlayer : &myPlayer;
     if (slot == Slot::Op) target = swapped ? &myPlayer : &opPlayer;
 
     // The singer already in place stays shown when it is asked for again.
-    if (Character* old = target->get(); old && old != replacement) {
+    if (CharacterBase* old = target->get(); old && old != replacement) {
         old->ResetSpritePosition();
         old->gameObject()->SetActive(false);
     }
     *target = replacement;
-    if (play->musicController) play->musicController->Add(entity);
+    if (MusicController* ticker = play->GetMusicController()) ticker->Add(entity);
     if (slot == Slot::My) singingMyPlayer = replacement;
     if (slot == Slot::Op) singingOpPlayer = replacement;
     if (slot == Slot::Girlfriend) singingGirlFriendPlayer = replacement;
-    if (slot != Slot::Girlfriend && play->healthBar) play->healthBar->UpdateBar(true);
+    if (slot != Slot::Girlfriend) play->UpdateHealthBar(true);
 }
 
 void MapData::SwapCharacter() {
@@ -160,7 +160,7 @@ void MapData::SwapCharacter() {
     singingOpPlayer = opPlayer;
 }
 
-void MapData::SwapCharacter(Character* a, Character* b, bool scaleBySelection) {
+void MapData::SwapCharacter(CharacterBase* a, CharacterBase* b, bool scaleBySelection) {
     if (!a || !b) return;
     a->LoadSpriteRenderer();
     b->LoadSpriteRenderer();
@@ -199,7 +199,7 @@ void MapData::SwapCharacter(Character* a, Character* b, bool scaleBySelection) {
     b->gameObject()->name = aName;
 }
 
-void MapData::ReplaceCharacterObject(Character* old, Character* replacement) {
+void MapData::ReplaceCharacterObject(CharacterBase* old, CharacterBase* replacement) {
     if (!old || !replacement) return;
     engine::Transform* to = old->transform();
     engine::Transform* tr = replacement->transform();
@@ -212,7 +212,7 @@ void MapData::ReplaceCharacterObject(Character* old, Character* replacement) {
     replacement->gameObject()->name = old->gameObject()->name;
 }
 
-void MapData::ChangeCharacterInfo(Character* inMap, Character* loaded, CharacterSide side) {
+void MapData::ChangeCharacterInfo(CharacterBase* inMap, CharacterBase* loaded, CharacterSide side) {
     if (!inMap || !loaded) return;
     engine::Transform* ti = inMap->transform();
     engine::Transform* tl = loaded->transform();
@@ -237,14 +237,14 @@ void MapData::ChangeCharacterInfo(Character* inMap, Character* loaded, Character
     loaded->SetPosition(inMap);
     ti->SetPosition(tl->position());
 
-    GameUtils::CopyFields<Character>(*loaded, *inMap);
+    inMap->CopyFieldsFrom(*loaded);
     inMap->SetFootTransform(loaded->footTranform.get());
     inMap->animator = inMap->GetComponent<engine::Animator>();
     inMap->LoadSpriteRenderer();
     inMap->SetSwapDirection(side);
 }
 
-bool MapData::IsValidCharacterFormat(Character* character) {
+bool MapData::IsValidCharacterFormat(CharacterBase* character) {
     if (!character) return false;
     engine::GameObject* object = character->gameObject();
     auto* renderer = object->GetComponentInChildren<engine::SpriteRenderer>(true);

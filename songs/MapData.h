@@ -14,11 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/storage/TextAsset.h"
-#include "modes/Food.h"
+#include "songs/CharacterBase.h"
 #include "songs/ChartStage.h"
+#include "songs/Food.h"
 #include "songs/MapDataConfig.h"
 #include "songs/NoteMappingData.h"
-#include "stage/Character.h"
 
 namespace engine {
 class Animator;
@@ -43,21 +43,21 @@ public:
 
     // --- singers ----------------------------------------------------------------------------
     // The singer of the side that sang last, else the side's main singer (may be none).
-    Character* CurrentMyPlayer() const;
-    Character* CurrentOpPlayer() const;
-    Character* CurrentGirlFriendPlayer() const;
+    CharacterBase* CurrentMyPlayer() const;
+    CharacterBase* CurrentOpPlayer() const;
+    CharacterBase* CurrentGirlFriendPlayer() const;
     // With a tag: the side's listed singers that exist, are active in the scene and carry the tag
     // (in `tags` or as `tag`). With an empty tag or no match: the side's main singer alone
     // (an empty list when the side has none).
-    std::vector<Character*> GetMyPlayer(const std::string& tag) const;
-    std::vector<Character*> GetOpPlayer(const std::string& tag) const;
-    std::vector<Character*> GetGirlFriendPlayer(const std::string& tag) const;
+    std::vector<CharacterBase*> GetMyPlayer(const std::string& tag) const;
+    std::vector<CharacterBase*> GetOpPlayer(const std::string& tag) const;
+    std::vector<CharacterBase*> GetGirlFriendPlayer(const std::string& tag) const;
     // All three sides for the tag; myPlayer alone when that is empty.
-    std::vector<Character*> GetPlayer(const std::string& tag) const;
+    std::vector<CharacterBase*> GetPlayer(const std::string& tag) const;
     // The singers of a note: the girlfriend's for a girlfriend section (when the stage uses them
     // and has a girlfriend), else the player's for the player's notes, else the opponent's. The
     // first one becomes the side's last singer.
-    std::vector<Character*> GetPlayers(const BoxBaseData& note);
+    std::vector<CharacterBase*> GetPlayers(const BoxBaseData& note);
 
     // Replace a singer of the running play by the Character of `entity` and register it with
     // the play's beat ticker. Nothing without a running play; refused (warning) without a
@@ -69,13 +69,13 @@ public:
     // Swaps the two sides: facing, main singers, lists and last singers.
     void SwapCharacter();
     // Exchanges the placement (parent, feet, sorting order, name, mirrored scale) of two singers.
-    void SwapCharacter(Character* a, Character* b, bool scaleBySelection);
+    void SwapCharacter(CharacterBase* a, CharacterBase* b, bool scaleBySelection);
     // Puts `replacement` where `old` stands, scaled by their selection scales.
-    void ReplaceCharacterObject(Character* old, Character* replacement);
+    void ReplaceCharacterObject(CharacterBase* old, CharacterBase* replacement);
     // Dresses the stage's singer as the loaded one, in the stage singer's place.
-    void ChangeCharacterInfo(Character* inMap, Character* loaded, CharacterSide side);
+    void ChangeCharacterInfo(CharacterBase* inMap, CharacterBase* loaded, CharacterSide side);
     // A singer drawn by one sprite renderer directly under its root and no skeletal rig.
-    static bool IsValidCharacterFormat(Character* character);
+    static bool IsValidCharacterFormat(CharacterBase* character);
 
     // --- stage ------------------------------------------------------------------------------
     bool HasVoicePlayer() const;      // a voice chart and a singer of either side with a voice
@@ -98,8 +98,8 @@ public:
     void Start() override;
     void Reflect(engine::Reflector& r) override;
 
-    engine::Ref<Character> myPlayer, opPlayer, girlFriendPlayer;
-    std::vector<engine::Ref<Character>> myPlayers, opPlayers, girlFriendPlayers;
+    engine::Ref<CharacterBase> myPlayer, opPlayer, girlFriendPlayer;
+    std::vector<engine::Ref<CharacterBase>> myPlayers, opPlayers, girlFriendPlayers;
     engine::Ref<TextScoreBonusEffect> textScoreBonusEffect;
     std::vector<engine::Ref<engine::GameObject>> listStartAnimation, listEndAnimation, listLoseAnimation;
     std::vector<engine::Ref<engine::GameObject>> listTick;  // registered with the beat ticker
@@ -131,7 +131,7 @@ public:
     float cameraWidth = -1.f;
     std::vector<engine::Ref<GameAccuracyHandler>> listGameAccuracyChangeHandlers;
     std::vector<engine::Ref<GameHealthChangeEventHandler>> listGameHealthChangeHandlers;
-    engine::Ref<Character> singingMyPlayer, singingOpPlayer, singingGirlFriendPlayer;
+    engine::Ref<CharacterBase> singingMyPlayer, singingOpPlayer, singingGirlFriendPlayer;
     engine::Ref<IntroData> introAsset;
     std::string youtubeUrl;
     int startYoutubeTime = 0, endYoutubeTime = 0;

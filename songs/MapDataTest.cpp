@@ -16,11 +16,12 @@
 #include "foundation/PlayOptions.h"
 #include "play/GameController.h"
 #include "play/HealthBar.h"
-#include "play/TextAnimation.h"
+#include "songs/TextAnimation.h"
 #include "songs/BoxBaseData.h"
 #include "songs/MapData.h"
 #include "songs/MusicController.h"
 #include "songs/SongsComponents.h"
+#include "stage/Character.h"
 #include "stage/StageComponents.h"
 
 namespace starcue {
@@ -70,6 +71,9 @@ protected:
         scene->AddComponent<GameStatic>()->gameController = play;
     }
 
+    // The stage's singer as the stage files make it.
+    static Character* Stage(const engine::Ref<CharacterBase>& singer) { return engine::As<Character>(singer.object()); }
+
     static BoxBaseData Note(bool own, std::string tag = "", bool gf = false) {
         BoxBaseData note;
         note.mustHitSection = own;
@@ -78,7 +82,7 @@ protected:
         return note;
     }
 
-    static std::vector<std::string> Names(const std::vector<Character*>& singers) {
+    static std::vector<std::string> Names(const std::vector<CharacterBase*>& singers) {
         std::vector<std::string> names;
         for (auto* s : singers) names.push_back(s ? s->gameObject()->name : "none");
         return names;
@@ -142,14 +146,14 @@ TEST_F(MapDataTest, TheNoteDecidesTheSideAndTheSideRemembersItsSinger) {
 }
 
 TEST_F(MapDataTest, SwappingTheSidesMakesTheOpponentThePlayer) {
-    Character* bf = map->myPlayer.get();
-    Character* dad = map->opPlayer.get();
+    Character* bf = Stage(map->myPlayer);
+    Character* dad = Stage(map->opPlayer);
     bf->isBoyfriendTemplate = true;
     map->myPlayers = {Singer("bf2")};
     map->SwapCharacter();
     EXPECT_EQ(map->CurrentMyPlayer(), dad);
     EXPECT_EQ(map->CurrentOpPlayer(), bf);
-    EXPECT_EQ(Names(std::vector<Character*>{map->opPlayers[0].get()}), std::vector<std::string>{"bf2"});
+    EXPECT_EQ(Names({map->opPlayers[0].get()}), std::vector<std::string>{"bf2"});
     EXPECT_FALSE(bf->isSwapCharacter);  // faced as the player: mirrored unless a player template
     EXPECT_FALSE(dad->isSwapCharacter);
 }
@@ -160,7 +164,7 @@ TEST_F(MapDataTest, ReplacingASingerNeedsARunningPlay) {
     EXPECT_EQ(map->myPlayer->gameObject()->name, "bf");  // no play: nothing happens
 
     StartPlay();
-    Character* bf = map->myPlayer.get();
+    Character* bf = Stage(map->myPlayer);
     map->ChangeMyPlayerInMap(newcomer);
     EXPECT_EQ(map->myPlayer.get(), newcomer->GetComponent<Character>());
     EXPECT_EQ(map->CurrentMyPlayer(), map->myPlayer.get());
@@ -182,7 +186,7 @@ TEST_F(MapDataTest, ReplacingASingerNeedsARunningPlay) {
 TEST_F(MapDataTest, ReplacementFollowsTheSwappedSides) {
     StartPlay();
     options.isSwapCharacter = true;
-    Character* bf = map->myPlayer.get();
+    Character* bf = Stage(map->myPlayer);
     engine::GameObject* newcomer = Singer("pico")->gameObject();
     map->ChangeMyPlayerInMap(newcomer);
     EXPECT_EQ(map->opPlayer.get(), newcomer->GetComponent<Character>());
@@ -202,8 +206,8 @@ TEST_F(MapDataTest, AReplacementWithoutASingerIsRefused) {
 }
 
 TEST_F(MapDataTest, SwappingTwoSingersExchangesTheirPlaces) {
-    Character* a = map->myPlayer.get();
-    Character* b = map->opPlayer.get();
+    Character* a = Stage(map->myPlayer);
+    Character* b = Stage(map->opPlayer);
     engine::GameObject* left = engine::GameObject::Create("left", map->transform());
     a->transform()->SetParent(left->transform(), false);
     a->transform()->SetPosition({-2.f, 0.f, 0.f});
@@ -233,7 +237,7 @@ TEST_F(MapDataTest, SwappingTwoSingersExchangesTheirPlaces) {
 }
 
 TEST_F(MapDataTest, ReplacingASingerObjectKeepsItsPlace) {
-    Character* old = map->opPlayer.get();
+    Character* old = Stage(map->opPlayer);
     old->transform()->SetPosition({4.f, 1.f, 0.f});
     old->transform()->SetLocalScale({-1.f, 1.f, 1.f});
     old->characterSelectionScale = 2.f;
@@ -254,7 +258,7 @@ TEST_F(MapDataTest, ReplacingASingerObjectKeepsItsPlace) {
 }
 
 TEST_F(MapDataTest, ChangingCharacterInfoDressesTheStageSingerAsTheLoadedOne) {
-    Character* inMap = map->opPlayer.get();
+    Character* inMap = Stage(map->opPlayer);
     engine::GameObject* ownFoot = engine::GameObject::Create("foot", inMap->transform());
     ownFoot->transform()->SetLocalPosition({0.f, -1.f, 0.f});
     inMap->footTranform = ownFoot->transform();

@@ -12,14 +12,12 @@
 #include "foundation/Logger.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/SceneObjectUtil.h"
-#include "modes/PianoSoundController.h"
-#include "play/GameController.h"
 #include "songs/BoxBaseData.h"
 #include "songs/LevelData.h"
 #include "songs/MapData.h"
 #include "songs/MusicPlayer.h"
+#include "songs/VoicePlayer.h"
 #include "songs/YoutubeVideoPlayer.h"
-#include "stage/Character.h"
 
 namespace starcue {
 
@@ -27,11 +25,11 @@ MusicController::MusicController() = default;
 MusicController::~MusicController() = default;
 
 MapData* MusicController::Stage() const {
-    GameController* gc = gameController.get();
-    return gc ? gc->mapData.get() : nullptr;
+    IRunningPlay* gc = gameController.get();
+    return gc ? gc->GetMapData() : nullptr;
 }
 
-void MusicController::Init(const Song& song, GameController* gc) {
+void MusicController::Init(const Song& song, IRunningPlay* gc) {
     song.LogInfo();
     gameController = gc;
     // The clock's own record: the practice range and the vocal flag are applied here only.
@@ -84,8 +82,8 @@ void MusicController::LoadLevelData(Song& song) {
         voiceData->PrepareVoiceData(*levelData, stage);
         if (stage->myPlayer) stage->myPlayer->InitSoundFont(*voiceData, false);
         if (stage->opPlayer) stage->opPlayer->InitSoundFont(*voiceData, false);
-        PianoSoundController::Init();
-        PianoSoundController::SetMinLength(20.f / static_cast<float>(levelData->bpm > 0 ? levelData->bpm : SAFE_BPM));
+        IVoicePlayer::Prepare();
+        IVoicePlayer::SetShortestNote(20.f / static_cast<float>(levelData->bpm > 0 ? levelData->bpm : SAFE_BPM));
     } else {
         voiceData.Reset();
     }
@@ -152,7 +150,7 @@ void MusicController::OnSongAudioLoaded() {
 void MusicController::OnSongAudioLoadError() {
     engine::Log::Error("SongAudioLoadError: the audio of \"" + currentSong.id + "\" could not be loaded");
     canStartGame = false;
-    if (GameController* gc = gameController.get()) gc->OnMapDownloadFailed(currentSong);
+    if (IRunningPlay* gc = gameController.get()) gc->OnMapDownloadFailed(currentSong);
 }
 
 void MusicController::Dispose() {
@@ -209,7 +207,7 @@ void MusicController::FeedVoice(BoxBaseData& note, float tpb) {
     MapData* stage = Stage();
     if (!stage) return;
     const float longest = tpb * stage->voiceBpmMaxTime;
-    auto sing = [&](Character* singer, bool mine, bool other) {
+    auto sing = [&](CharacterBase* singer, bool mine, bool other) {
         if (!singer || !singer->IsVoiceEnabled() || !mine) return;
         if (!other && musicPlayer) musicPlayer->SetVolume(1, 0.f);
         note.length = std::clamp(note.length, 0.f, std::max(0.f, longest));

@@ -15,11 +15,11 @@
 #include "engine/core/Object.h"
 #include "songs/BPMTick.h"
 #include "songs/ChartEventClock.h"
+#include "songs/RunningPlay.h"
 #include "songs/Song.h"
 
 namespace starcue {
 
-class GameController;
 class LevelData;
 class MapData;
 class MusicPlayer;
@@ -70,7 +70,7 @@ public:
     // Keeps a copy of the song, applies the practice range, reads the chart, takes the tempo and
     // picks the music player (for a stage with a video: the online-video player of its video
     // object, else one that plays the video along with the song).
-    virtual void Init(const Song& song, GameController* gc);
+    virtual void Init(const Song& song, IRunningPlay* gc);
     virtual bool IsOnlineSong() const { return false; }
     virtual void PauseMusic();
 
@@ -94,7 +94,7 @@ public:
 
     void Reflect(engine::Reflector& r) override;
 
-    engine::Ref<GameController> gameController;
+    engine::Ref<IRunningPlay> gameController;
     engine::Ref<LevelData> levelData;
     engine::Ref<LevelData> voiceData;
     int currentNoteIndex = 0;

@@ -11,21 +11,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "foundation/FormatUtility.h"
-#include "foundation/GameStatic.h"
-#include "play/GameController.h"
 #include "songs/MusicController.h"
 #include "songs/MusicPlayer.h"
+#include "songs/RunningPlay.h"
 
 namespace starcue {
-
-namespace {
-
-GameController* RunningPlay() {
-    GameStatic* game = GameStatic::ins();
-    return game ? game->gameController.get() : nullptr;
-}
-
-}  // namespace
 
 void MusicTimeBar::Start() {
     if (sliderTime) sliderTime->SetValue(0.f);
@@ -35,9 +25,9 @@ void MusicTimeBar::Start() {
 }
 
 void MusicTimeBar::Update() {
-    GameController* play = RunningPlay();
-    if (!play || play->gameState != GameState::PLAYING) return;
-    MusicController* music = play->musicController.get();
+    IRunningPlay* play = IRunningPlay::OfScene();
+    if (!play || play->GetGameState() != GameState::PLAYING) return;
+    MusicController* music = play->GetMusicController();
     MusicPlayer* player = music ? music->musicPlayer.get() : nullptr;
     engine::AudioSource* source = player ? player->GetAudioSource() : nullptr;
     if (!source || !source->clip()) return;
@@ -55,8 +45,8 @@ void MusicTimeBar::Update() {
 }
 
 void MusicTimeBar::OnBtnSkipTimeClick() {
-    GameController* play = RunningPlay();
-    MusicController* music = play ? play->musicController.get() : nullptr;
+    IRunningPlay* play = IRunningPlay::OfScene();
+    MusicController* music = play ? play->GetMusicController() : nullptr;
     if (music) music->SetTimePlayMusic(music->GetCurrentTimePlay() + timeSkip);
 }
 

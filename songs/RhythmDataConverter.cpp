@@ -19,7 +19,6 @@
 #include "online/AnalyticsEventHub.h"
 #include "play/LevelController.h"
 #include "songs/AudioManager2.h"
-#include "stage/CharacterSelect.h"
 
 namespace starcue {
 

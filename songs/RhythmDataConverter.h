@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "foundation/GameMode.h"
+#include "songs/ICharacterSelect.h"
 #include "songs/RhythmAnalyzer.h"
 
 namespace engine {
@@ -18,8 +19,6 @@ class AudioClip;
 }
 
 namespace starcue {
-
-class CharacterSelect;
 
 class RhythmDataConverter : public engine::Component {
     ENGINE_COMPONENT(RhythmDataConverter)
@@ -30,7 +29,7 @@ public:
     engine::Ref<RhythmAnalyzer> analyzer;
     std::shared_ptr<engine::AudioClip> audioClip;
     RhythmData rhythmData;
-    engine::Ref<CharacterSelect> characterSelect;
+    engine::Ref<ICharacterSelect> characterSelect;
 
     // Nothing hands the screen a clip or an address yet.
     void StartLoadData() {}

@@ -14,7 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/services/LocalAdvertService.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
@@ -28,7 +30,9 @@
 #include "play/LevelController.h"
 #include "songs/AudioTestSupport.h"
 #include "songs/RhythmDataConverter.h"
+#include "songs/SongsComponents.h"
 #include "stage/CharacterSelect.h"
+#include "stage/StageComponents.h"
 
 namespace starcue {
 namespace {
@@ -196,6 +200,31 @@ TEST_F(RhythmDataConverterTest, NewPlayersOrAMissingInterstitialGoStraightToTheG
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Game");
         EXPECT_EQ(ads->loadCount() - loadsBefore, c.interstitialFails ? 1 : 0);
     }
+}
+
+// The screen names its selection screen by the interface it needs; a file and a clone must still
+// find the component behind it, and a component that is no selection screen is refused.
+TEST_F(RhythmDataConverterTest, AFileNamesTheSelectionScreenItOpens) {
+    RegisterSongsComponents();
+    RegisterStageComponents();
+    const char* screen = R"({"root": {"name": "custom music", "id": 1, "components": [
+        {"type": "RhythmDataConverter", "id": 2, "fields": {"characterSelect": {"ref": 4}}}],
+        "children": [{"name": "select", "id": 3, "components": [{"type": "CharacterSelect", "id": 4}]}]}})";
+    auto loaded = engine::Prefab::FromJson(screen, "custom music");
+    ASSERT_TRUE(loaded);
+    engine::GameObject* clone = engine::Instantiate(*loaded);
+    auto* chosen = clone->GetComponent<RhythmDataConverter>()->characterSelect.get();
+    auto* screenInClone = clone->transform()->Find("select")->gameObject()->GetComponent<CharacterSelect>();
+    EXPECT_EQ(chosen, static_cast<ICharacterSelect*>(screenInClone));
+
+    engine::LogCapture log;
+    const char* wrong = R"({"root": {"name": "custom music", "id": 1, "components": [
+        {"type": "RhythmDataConverter", "id": 2, "fields": {"characterSelect": {"ref": 3}}},
+        {"type": "RhythmAnalyzer", "id": 3}]}})";
+    auto refused = engine::Prefab::FromJson(wrong, "custom music");
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->GetComponent<RhythmDataConverter>()->characterSelect);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has the wrong type"));
 }
 
 TEST_F(RhythmDataConverterTest, GameSceneLoadShowsItsProgress) {

@@ -10,7 +10,6 @@
 #include "foundation/ServiceLocator.h"
 #include "foundation/TextUtils.h"
 #include "songs/ContentId.h"
-#include "stage/SwapCharacterSelect.h"
 
 namespace starcue {
 namespace {
@@ -153,7 +152,7 @@ void Song::UnlockNoteUp(GameMode mode) const { engine::KeyValueStore::Default().
 bool Song::IsSwapCharacterUnlocked() const {
     if (GameConfig::IS_LOCK_SWAP_CHARACTER < 1) return true;
     if (engine::KeyValueStore::Default().GetInt("IsUnlockChar2" + id, 0) > 0) return true;
-    for (const auto& openId : SwapCharacterSelect::defaultUnlockSongIds) {
+    for (const auto& openId : swapUnlockedSongIds) {
         if (openId == id) return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Reflection.h"
 #include "foundation/GameMode.h"
@@ -72,8 +73,12 @@ public:
 
     bool IsNoteUpUnlocked(GameMode mode) const;
     void UnlockNoteUp(GameMode mode) const;
+    // Open without purchase for the songs of `swapUnlockedSongIds`, or once bought.
     bool IsSwapCharacterUnlocked() const;
     void UnlockSwapCharacter() const;
+    // The songs whose side swap is open without purchase (the swap choice's
+    // `SwapCharacterSelect::defaultUnlockSongIds`): the tutorial and one built-in song.
+    static inline const std::vector<std::string> swapUnlockedSongIds{"tutorial", "neon-ride"};
     void SetSingerUnicode(std::string text) { singerUnicode = std::move(text); }
 
     void Reflect(engine::Reflector& r);

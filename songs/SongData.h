@@ -14,7 +14,7 @@
 #include "content/ModInfo.h"
 #include "engine/core/Reflection.h"
 #include "foundation/GameMode.h"
-#include "progression/EventData.h"
+#include "songs/EventData.h"
 #include "songs/Song.h"
 #include "songs/WeekRelationship.h"
 

@@ -4,8 +4,8 @@
 
 #include "foundation/CollectionExtensions.h"
 #include "foundation/SingletonSlot.h"
-#include "play/GameController.h"
 #include "songs/MusicController.h"
+#include "songs/RunningPlay.h"
 
 namespace starcue {
 
@@ -72,9 +72,10 @@ void TimeMusicTriggerManager::OnDestroy() {
 }
 
 void TimeMusicTriggerManager::Update() {
-    GameController* play = GameController::THIS();
-    if (!play || !play->musicController || objects.empty()) return;
-    const float time = play->musicController->GetCurrentTimePlay();
+    IRunningPlay* play = IRunningPlay::Latest();
+    MusicController* music = play ? play->GetMusicController() : nullptr;
+    if (!music || objects.empty()) return;
+    const float time = music->GetCurrentTimePlay();
     // Triggers registered during the walk wait for the next frame; one an action disabled
     // (unregistered) is no longer driven.
     const auto walk = objects;

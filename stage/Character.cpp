@@ -1,8 +1,6 @@
 #include "stage/Character.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <climits>
 
 #include "engine/core/GameObject.h"
@@ -13,9 +11,10 @@
 #include "engine/tween/Tween.h"
 #include "foundation/DelayedAction.h"
 #include "foundation/GameConfig.h"
+#include "foundation/GameUtils.h"
 #include "foundation/RoutineRunner.h"
-#include "modes/PianoSoundController.h"
-#include "modes/SoundFontData.h"
+#include "songs/SoundFontData.h"
+#include "songs/VoicePlayer.h"
 #include "stage/CharacterSlot.h"
 
 namespace starcue {
@@ -23,18 +22,6 @@ namespace starcue {
 using engine::Vector3;
 
 namespace {
-
-std::string Trimmed(std::string_view text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string WithDigit(std::string_view prefix, int digit) { return std::string(prefix) + std::to_string(digit); }
 
@@ -213,7 +200,7 @@ void Character::InitSoundFont(const LevelData& levelData, bool forceVoiceOn) {
     if (!HasVoiceData()) return;
     SoundFontData = std::make_shared<starcue::SoundFontData>(SoundFontClip.get(), SoundFontTextAsset.get());
     SoundFontData->ApplySongOffset(levelData);
-    PianoSoundController::SetSampleRate(soundFontSampleRate);
+    IVoicePlayer::SetFontSampleRate(soundFontSampleRate);
 }
 
 // --- named animations ------------------------------------------------------------------------
@@ -279,6 +266,16 @@ void Character::ChangeAnimator(engine::Ref<engine::AnimatorController> controlle
 }
 
 void Character::ChangeColorWhenMiss(engine::Color missColor) { colorChangeWhenMiss = missColor; }
+
+void Character::CopyFieldsFrom(CharacterBase& source) {
+    auto* singer = dynamic_cast<Character*>(&source);
+    if (!singer) {
+        engine::Log::Error("Character " + gameObject()->name + ": cannot take the fields of " + source.ToString() +
+                           ", which is not a Character");
+        return;
+    }
+    GameUtils::CopyFields<Character>(*singer, *this);
+}
 
 // --- tint ------------------------------------------------------------------------------------
 
@@ -350,7 +347,7 @@ void Character::SetPosition(Vector3 footPoint) {
     transform()->SetPosition(transform()->position() + (footPoint - GetFootPosition()));
 }
 
-void Character::SetPosition(Character* other) {
+void Character::SetPosition(CharacterBase* other) {
     if (!other) return;
     transform()->SetPosition(transform()->position() + (other->GetFootPosition() - GetFootPosition()));
 }
@@ -432,23 +429,6 @@ void Character::ResetSpritePosition() {
 void Character::ResetScale(bool flip) {
     float s = characterSelectionScale;
     transform()->SetLocalScale({flip ? -s : s, s, 0.f});
-}
-
-// --- names -----------------------------------------------------------------------------------
-
-std::string Character::GetCharacterName(std::string_view text) { return Lower(Trimmed(text)); }
-
-int Character::GetCharacterType(std::string_view text) {
-    std::string key = GetCharacterName(text);
-    if (key == "gf" || key == "girlfriend") return 2;
-    if (key == "dad" || key == "opponent") return 1;
-    int value = 0;
-    const char* first = key.data();
-    const char* last = key.data() + key.size();
-    if (!key.empty() && *first == '+') ++first;
-    auto [end, error] = std::from_chars(first, last, value);
-    if (error == std::errc() && end == last && first != last) return value;
-    return 0;
 }
 
 // --- waking ----------------------------------------------------------------------------------

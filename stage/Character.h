@@ -5,7 +5,8 @@
 // health-bar icons, health-bar colour and singing voice.
 //
 // Directions 0 left, 1 down, 2 up, 3 right; 4 to 7 the same on the extra lanes. A swapped
-// character mirrors left and right. Animator parameters are used only when they exist.
+// character mirrors left and right. Animator parameters are used only when they exist. The
+// folders below stage/ see it as its base songs/CharacterBase.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,29 +23,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/TextAsset.h"
-#include "songs/ITickable.h"
-#include "stage/ISinger.h"
+#include "songs/CharacterBase.h"
 #include "stage/VynColor.h"
 
 namespace starcue {
 
 class CharacterSlot;
 class SoundFontData;
-class LevelData;
-struct BoxBaseData;
 
-enum class CharacterRole { Boyfriend = 0, Opponent = 1, Girlfriend = 2 };
-using CharacterSide = CharacterRole;
-
-class Character : public engine::Component, public ISinger, public ITickable {
+class Character : public CharacterBase {
     ENGINE_COMPONENT(Character)
 
 public:
     Character();
     ~Character() override;
 
-    // --- authored fields (stage files set them) ---------------------------------------------
-    engine::Ref<engine::Animator> animator;
+    // --- authored fields (stage files set them; more in CharacterBase) ----------------------
     engine::Ref<engine::AnimationClip> idleClip;
     std::vector<engine::Ref<engine::AnimationClip>> singLongClip;  // by direction
     float idleSpeedScale = 1.f;
@@ -56,18 +50,11 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> iconDieAnimated;
     std::vector<std::shared_ptr<engine::Sprite>> iconFullAnimated;
     float offsetShowCam = 1.f;
-    engine::Ref<engine::Transform> footTranform;
     engine::Ref<engine::Transform> focusCameraTranform;
-    bool isBoyfriendTemplate = false;
-    float characterSelectionScale = 1.f;
     float focusScale = 1.f;
     std::shared_ptr<VynColor> color;
     engine::Color colorChangeWhenMiss{85.f / 255.f, 40.f / 255.f, 193.f / 255.f, 1.f};
     bool isSwapCharacter = false;
-    std::string tag;
-    std::vector<std::string> tags;
-    bool isCustomHealthBarColor = false;
-    engine::Color healthBarColor = engine::Color::white();
     engine::Ref<engine::AudioClip> SoundFontClip;
     engine::Ref<engine::TextAsset> SoundFontTextAsset;
     int soundFontSampleRate = 48000;
@@ -102,50 +89,48 @@ public:
     virtual int MirrorDirection(int direction);
 
     // Sings a chart note with the character's own voice (lane = note id mod 4).
-    void Sing(const BoxBaseData& note);
+    void Sing(const BoxBaseData& note) override;
     bool HasVoiceData() const;
-    bool IsVoiceEnabled() const;
-    void InitSoundFont(const LevelData& levelData, bool forceVoiceOn);
+    bool IsVoiceEnabled() const override;
+    void InitSoundFont(const LevelData& levelData, bool forceVoiceOn) override;
 
-    void PlayAnimationByName(std::string_view animationName);
+    void PlayAnimationByName(std::string_view animationName) override;
     void PlayAnimation(const engine::AnimationClip* clip);
-    void SetSwapDirection(CharacterRole role);
+    void SetSwapDirection(CharacterRole role) override;
     void ChangeAnimator(engine::Ref<engine::AnimatorController> controller);
     void ChangeColorWhenMiss(engine::Color missColor);
 
     // --- tint and transparency --------------------------------------------------------------
     virtual void SetColor(std::shared_ptr<VynColor> tint);
     virtual void SetColor(engine::Color tint);
-    virtual float GetAlpha();
-    virtual void SetAlpha(float alpha);
+    float GetAlpha() override;
+    void SetAlpha(float alpha) override;
 
     // --- positions (world space) ------------------------------------------------------------
-    virtual engine::Vector3 GetCenterPosition();
-    virtual engine::Vector3 GetLeftPosition();
-    virtual engine::Vector3 GetRightPosition();
+    engine::Vector3 GetCenterPosition() override;
+    engine::Vector3 GetLeftPosition() override;
+    engine::Vector3 GetRightPosition() override;
     virtual engine::Vector3 GetTopPosition();
     virtual engine::Vector3 GetBottomPosition();
-    virtual engine::Vector3 GetFootPosition();
+    engine::Vector3 GetFootPosition() override;
     virtual engine::Vector3 GetFocusScale();
-    virtual engine::Transform* GetFocusTransform();
-    virtual void SetPosition(engine::Vector3 footPoint);
-    virtual void SetPosition(Character* other);
-    void SetFootTransform(engine::Transform* anchor);
+    engine::Transform* GetFocusTransform() override;
+    void SetPosition(engine::Vector3 footPoint) override;
+    void SetPosition(CharacterBase* other) override;
+    void SetFootTransform(engine::Transform* anchor) override;
     void SetFocusTransform(engine::Transform* focus);
 
     // --- sorting and renderers --------------------------------------------------------------
-    virtual int GetSortingOrder();
-    virtual void SetSortingOrder(int order);
-    void LoadSpriteRenderer();
+    int GetSortingOrder() override;
+    void SetSortingOrder(int order) override;
+    void LoadSpriteRenderer() override;
     void PrepareCharacterIcon();
     std::shared_ptr<engine::Sprite> Sprite();
-    void ResetSpritePosition();
+    void ResetSpritePosition() override;
     void ResetScale(bool flip);
 
-    // "gf"/"girlfriend" 2, "dad"/"opponent" 1, an integer text its value, else 0.
-    static int GetCharacterType(std::string_view text);
-    // The text lower-cased and trimmed.
-    static std::string GetCharacterName(std::string_view text);
+    // The field-by-field copy of every reflected field.
+    void CopyFieldsFrom(CharacterBase& source) override;
 
     void Awake() override;
     void Update() override;

@@ -16,6 +16,7 @@ public:
     engine::Ref<engine::SkeletonRig> skeleton;          // whose colour is the tint
     engine::Ref<engine::Renderer> meshRenderer;         // what draws it
 
+    using Character::Sing;  // the chart-note voice stays as the sprite singer's
     void Sing(int direction) override;
     void SingLongStart(int direction) override;
     void SingLongEnd(int direction) override;

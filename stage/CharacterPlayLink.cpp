@@ -1,7 +1,6 @@
 // How a singer reads the running play: whether one runs, its beat index and its step length.
-#include "foundation/GameStatic.h"
-#include "play/GameController.h"
 #include "songs/MusicController.h"
+#include "songs/RunningPlay.h"
 #include "stage/Character.h"
 
 namespace starcue {
@@ -10,16 +9,14 @@ namespace {
 
 // The play's beat ticker: the music clock of the running play controller.
 BPMTick* PlayTicker() {
-    GameStatic* holder = GameStatic::ins();
-    if (!holder || !holder->gameController) return nullptr;
-    return holder->gameController->musicController.get();
+    IRunningPlay* play = IRunningPlay::OfScene();
+    return play ? play->GetMusicController() : nullptr;
 }
 
 }  // namespace
 
 bool Character::PlayRunning(int* beatIndex) const {
-    GameStatic* holder = GameStatic::ins();
-    bool running = holder && holder->gameController;
+    bool running = IRunningPlay::OfScene() != nullptr;
     BPMTick* ticker = running ? PlayTicker() : nullptr;
     if (beatIndex) *beatIndex = ticker ? ticker->beatIndex : 0;
     return running;

@@ -6,14 +6,15 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "songs/ICharacterSelect.h"
 
 namespace starcue {
 
-class CharacterSelect : public engine::Component {
+class CharacterSelect : public engine::Component, public ICharacterSelect {
     ENGINE_COMPONENT(CharacterSelect)
 
 public:
-    void Open(std::function<void()> onChosen) {
+    void Open(std::function<void()> onChosen) override {
         open = true;
         continuation = std::move(onChosen);
     }

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "foundation/GameConfig.h"
 #include "foundation/GameStatic.h"
+#include "foundation/ServicePort.h"
 #include "play/GameController.h"
+#include "songs/BoxBaseData.h"
+#include "songs/LevelData.h"
 #include "songs/MusicController.h"
+#include "songs/SoundFontData.h"
+#include "songs/VoicePlayer.h"
 #include "stage/CharacterSlot.h"
 #include "stage/StageTestSupport.h"
 
@@ -352,6 +359,50 @@ TEST_F(CharacterTest, VoiceIsOnlyEnabledWithVoiceDataAndASwitch) {
     EXPECT_TRUE(singer->IsVoiceEnabled());
     Store().SetInt("CharacterVoicebf-neon", 0);
     EXPECT_FALSE(singer->IsVoiceEnabled());
+}
+
+// Notes the voice player was asked to sing, by lane, and the sample rate it was given.
+class RecordingVoice final : public IVoicePlayer {
+public:
+    void PlaySound(const BoxBaseData&, CharacterBase* singer, int lane) override { sung.push_back({singer, lane}); }
+    void Init() override {}
+    void SetMinLength(float) override {}
+    void SetSampleRate(int rate) override { sampleRate = rate; }
+    std::vector<std::pair<CharacterBase*, int>> sung;
+    int sampleRate = 0;
+};
+
+// Provides a voice player for one test; the port holds no stale pointer afterwards.
+struct ProvidedVoice {
+    explicit ProvidedVoice(IVoicePlayer& player) { ServicePort<IVoicePlayer>::Provide([&player] { return &player; }); }
+    ~ProvidedVoice() { ServicePort<IVoicePlayer>::Clear(); }
+};
+
+TEST_F(CharacterTest, AVoiceSingerHandsItsNotesToTheVoicePlayer) {
+    RecordingVoice voice;
+    auto provided = std::make_optional<ProvidedVoice>(voice);
+    Character* singer = MakeSinger(controller.get());
+    BoxBaseData note;
+    note.note_id = 5;
+    singer->Sing(note);
+    EXPECT_TRUE(voice.sung.empty());  // no voice data: nothing to sing with
+
+    engine::TextAsset regions("regions", "0 1 60");
+    auto clip = engine::AudioClip::Create("voice", 1, 1, 44100);
+    singer->SoundFontTextAsset = &regions;
+    singer->SoundFontClip = clip.get();
+    singer->soundFontSampleRate = 44100;
+    singer->InitSoundFont(*singer->gameObject()->AddComponent<LevelData>(), true);
+    ASSERT_TRUE(singer->SoundFontData);
+    EXPECT_EQ(voice.sampleRate, 44100);
+
+    singer->Sing(note);
+    note.note_id = -1;  // no lane: the last one, never a negative lane
+    singer->Sing(note);
+    provided.reset();
+    singer->Sing(note);  // without a voice player: silent
+    const std::vector<std::pair<CharacterBase*, int>> expected{{singer, 1}, {singer, 3}};
+    EXPECT_EQ(voice.sung, expected);
 }
 
 TEST_F(CharacterTest, IconsFallBackToTheNormalIcon) {

@@ -79,8 +79,8 @@ TEST_F(StageContentTest, TheDemoStageHoldsTwoSingersAndADancerThatMoveToTheBeat)
     EXPECT_EQ(map->listTick.size(), 3u);
     EXPECT_TRUE(map->musicInst && map->musicVoice);
 
-    Character* gf = map->girlFriendPlayer.get();
-    ASSERT_TRUE(gf->danceIdle);
+    auto* gf = engine::As<Character>(map->girlFriendPlayer.object());
+    ASSERT_TRUE(gf && gf->danceIdle);
     EXPECT_GT(map->myPlayer->GetSortingOrder(), gf->GetSortingOrder());  // the dancer stands behind
     EXPECT_EQ(map->myPlayer->GetFootPosition(), map->myPlayer->transform()->position());
 
@@ -93,8 +93,8 @@ TEST_F(StageContentTest, TheDemoStageHoldsTwoSingersAndADancerThatMoveToTheBeat)
 
     map->opPlayer->Sing(3);
     map->myPlayer->Sing(0);
-    EXPECT_EQ(Shown(map->opPlayer.get()), "right");
-    EXPECT_EQ(Shown(map->myPlayer.get()), "left");
+    EXPECT_EQ(Shown(engine::As<Character>(map->opPlayer.object())), "right");
+    EXPECT_EQ(Shown(engine::As<Character>(map->myPlayer.object())), "left");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "songs/Song.h"
 
 namespace starcue {
 
@@ -12,8 +13,9 @@ class SwapCharacterSelect : public engine::Component {
     ENGINE_COMPONENT(SwapCharacterSelect)
 
 public:
-    // Songs whose side swap is open without purchase: the tutorial and one built-in song.
-    static inline const std::vector<std::string> defaultUnlockSongIds{"tutorial", "neon-ride"};
+    // Songs whose side swap is open without purchase: the tutorial and one built-in song. The
+    // catalogue record keeps the list, since it answers whether a song's swap is open.
+    static inline const std::vector<std::string>& defaultUnlockSongIds = Song::swapUnlockedSongIds;
 };
 
 }  // namespace starcue

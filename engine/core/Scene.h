@@ -35,6 +35,7 @@ public:
 
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
+    static std::vector<std::string> RegisteredNames();  // in name order
 
     // Single mode, switched at the end of the current frame.
     static void LoadScene(std::string_view name);

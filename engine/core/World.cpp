@@ -636,6 +636,12 @@ void SceneManager::Register(std::string name, Builder builder) { Builders()[std:
 
 bool SceneManager::IsRegistered(std::string_view name) { return Builders().find(name) != Builders().end(); }
 
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Builders()) names.push_back(name);
+    return names;
+}
+
 void SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
         Log::Error("cannot load scene " + std::string(name) + ": no such scene");

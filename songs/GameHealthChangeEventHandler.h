@@ -1,5 +1,6 @@
 #pragma once
-// Only what the stage record needs so far; its own issue fills it in.
+// Only what the stage record needs so far; the play's issue fills it in. It lives with the stage
+// record because stage files carry it; the play drives it.
 // A stage component that reacts to the player's health.
 #include "engine/core/Component.h"
 

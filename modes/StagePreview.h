@@ -1,8 +1,9 @@
 #pragma once
-// The first scene of the game until its menus exist: the built-in song "tutorial" plays on its
-// stage; both singers dance to the music's beat and sing the chart's notes of their side, the
-// background singer dances along. Each beat and the end of the song are printed, so a headless
-// run shows what a window would; a headless run ends with the song.
+// The first scene of the game until its menus exist, a play that plays itself: the built-in
+// song "tutorial" plays on its stage; both singers dance to the music's beat and sing the
+// chart's notes of their side, the background singer dances along. Each beat and the end of the
+// song are printed, so a headless run shows what a window would; a headless run ends with the
+// song.
 #include <string>
 
 #include "play/GameController.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Only what the singers need so far; its own issue fills it in.
-// A singer's sound font: the sample clip and the region list that cuts it into notes.
+// Only what the singers need so far; the voice modes' issue fills it in.
+// A singer's sound font: the sample clip and the region list that cuts it into notes. The singer
+// builds and owns it (stage/), the voice player reads it (modes/), so it sits below both.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
 #include "engine/storage/TextAsset.h"

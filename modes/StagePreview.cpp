@@ -1,4 +1,4 @@
-#include "app/StagePreview.h"
+#include "modes/StagePreview.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,10 +13,10 @@
 #include "foundation/GameStatic.h"
 #include "play/LevelController.h"
 #include "songs/BoxBaseData.h"
+#include "songs/CharacterBase.h"
 #include "songs/ITickable.h"
 #include "songs/MapData.h"
 #include "songs/MusicController.h"
-#include "stage/Character.h"
 
 namespace starcue {
 
@@ -77,7 +77,7 @@ void StagePreview::Update() {
     if (gameState != GameState::PLAYING || !musicController || ended) return;
     const float t = musicController->GetCurrentTimePlay();
     while (BoxBaseData* note = musicController->GetNextNote(t)) {
-        for (Character* singer : mapData ? mapData->GetPlayers(*note) : std::vector<Character*>{}) singer->Sing(*note);
+        for (CharacterBase* singer : mapData ? mapData->GetPlayers(*note) : std::vector<CharacterBase*>{}) singer->Sing(*note);
         ++notesSung;
     }
     if (musicController->CheckEndSong()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Only what the song catalogue needs so far; its own issue fills it in.
-// The settings of a week event, delivered with the song catalogue.
+// The settings of a week event, delivered with the song catalogue that carries it.
 #include <string>
 
 #include "engine/core/Reflection.h"

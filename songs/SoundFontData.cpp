@@ -1,4 +1,4 @@
-#include "modes/SoundFontData.h"
+#include "songs/SoundFontData.h"
 
 namespace starcue {
 

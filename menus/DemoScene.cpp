@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "menus/DemoScene.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
