@@ -10,6 +10,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
+#include "online/OnlineComponents.h"
 #include "songs/SongsComponents.h"
 #include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
@@ -30,6 +31,7 @@ void RegisterEngineKinds() {
     RegisterSongsComponents();
     RegisterStageComponents();
     RegisterMenusComponents();
+    RegisterOnlineComponents();
 }
 
 }  // namespace starcue

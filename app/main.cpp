@@ -22,7 +22,10 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/services/LocalAnalytics.h"
+#include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "online/OnlineComponents.h"
 
 namespace {
 
@@ -35,6 +38,14 @@ void RegisterScenes(bool headless) {
     engine::SceneManager::Register(starcue::kDemoSceneName, [] { starcue::BuildDemoScene(); });
     engine::SceneManager::Register(starcue::kStagePreviewSceneName,
                                    [headless] { starcue::BuildStagePreviewScene(headless); });
+}
+
+// The process-wide online managers, with the remote configuration from the given address.
+void StartOnline(const starcue::AppOptions& options) {
+    if (options.remoteConfig) {
+        engine::Services::SetAnalytics(std::make_unique<engine::LocalAnalytics>(engine::DataFolder::Path(), *options.remoteConfig));
+    }
+    starcue::StartOnlineServices();
 }
 
 std::string FirstScene(const starcue::AppOptions& options) {
@@ -124,6 +135,7 @@ int main(int argc, char** argv) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             RegisterScenes(false);
+            StartOnline(options);
             engine::SceneManager::LoadScene(FirstScene(options));
             status = RunWindowed(*window, options);
             window.reset();
@@ -136,6 +148,7 @@ int main(int argc, char** argv) {
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
     RegisterScenes(true);
+    StartOnline(options);
     engine::SceneManager::LoadScene(FirstScene(options));
     status = RunHeadless(options);
     engine::Engine::Shutdown();
