@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -12,6 +13,7 @@
 #include "foundation/OnlineServices.h"
 #include "foundation/ServicePort.h"
 #include "foundation/UrlFileDownloader.h"
+#include "online/AppTrackingController.h"
 #include "online/ApplicationClient.h"
 #include "online/OnlineTestSupport.h"
 
@@ -49,6 +51,23 @@ TEST_F(OnlineComponentsTest, LowerFoldersReachTheOnlineServicesThroughTheirPorts
     ASSERT_NE(ApplicationClient::Instance(), nullptr);
     EXPECT_EQ(downloader, &ApplicationClient::Instance()->AssetClient());
     EXPECT_EQ(IUrlFileDownloader::Current(), downloader) << "one downloader per process";
+}
+
+TEST_F(OnlineComponentsTest, ThereIsNoTrackingConsentUntilThePlatformSaidYes) {
+    struct Case {
+        engine::TrackingStatus answer;
+        bool granted;
+    };
+    for (const Case& c : {Case{engine::TrackingStatus::Denied, false}, Case{engine::TrackingStatus::Authorized, true}}) {
+        auto& consent = engine::Services::SetTrackingConsent(std::make_unique<engine::LocalTrackingConsent>());
+        consent.SetAnswer(c.answer);
+        EXPECT_FALSE(AppTrackingController::HasConsent()) << "not asked yet";
+        std::optional<bool> granted;
+        AppTrackingController::StartTracking([&](bool yes) { granted = yes; });
+        engine::Engine::RunFrames(1);
+        EXPECT_EQ(granted, c.granted);
+        EXPECT_EQ(AppTrackingController::HasConsent(), c.granted);
+    }
 }
 
 TEST_F(OnlineComponentsTest, TheManagersExistOnceAndOutliveSceneLoads) {

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/net/LoopbackServer.h"
+#include "engine/net/WebRequest.h"
+#include "engine/services/LocalAnalytics.h"
+#include "engine/services/Services.h"
 #include "foundation/GameConfig.h"
 #include "foundation/OnlineServices.h"
 #include "online/OnlineTestSupport.h"
@@ -167,6 +173,54 @@ TEST_F(RemoteConfigTest, MultiConfigOverridesTheKeysItNames) {
     Store().SetString("MULTI_CONFIG", R"({"NATUSONG": 9})");
     Wake();
     EXPECT_EQ(GameConfig::NUMBER_ADS_TO_UNLOCK_SONG, 9);
+}
+
+TEST_F(RemoteConfigTest, AConfigurationServedFromAnAddressAppliesOnlyWhenGood) {
+    engine::testing::LoopbackServer server;
+    auto answer = [](int status, const char* body) {
+        return [status, body](const httplib::Request&, httplib::Response& res) {
+            res.status = status;
+            res.set_content(body, "application/json");
+        };
+    };
+    server.server.Get("/config.json", answer(200, R"({"NATUSONG": 3})"));
+    server.server.Get("/missing.json", answer(404, R"({"NATUSONG": 4})"));
+    server.server.Get("/broken.json", answer(500, R"({"NATUSONG": 5})"));
+    server.server.Get("/page.html", answer(200, "<html>NATUSONG 6</html>"));
+    server.server.Get("/slow.json", [&](const httplib::Request&, httplib::Response& res) {
+        server.SleepUnlessStopping(std::chrono::milliseconds(3000));
+        res.set_content(R"({"NATUSONG": 7})", "application/json");
+    });
+    server.Start();
+    engine::testing::DroppingServer dropping;
+    struct Case {
+        std::string address;
+        bool applied;
+    };
+    const Case cases[] = {
+        {server.Url("/config.json"), true}, {server.Url("/missing.json"), false}, {server.Url("/broken.json"), false},
+        {server.Url("/page.html"), false},  {server.Url("/slow.json"), false},    {dropping.Url("/config.json"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        Restart();
+        Store().SetString("NATUSONG", "2");  // the copy of an earlier good start
+        auto& analytics = engine::Services::SetAnalytics(std::make_unique<engine::LocalAnalytics>(folder / "data", c.address));
+        analytics.SetRemoteTimeout(0.3);
+        engine::LogCapture quiet;
+        RemoteConfig* config = Wake();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::Network::activeRequestCount() > 0 && std::chrono::steady_clock::now() < until) {
+            engine::Engine::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine::Engine::RunFrames(2);  // the frame that sees the values ready applies them
+        EXPECT_EQ(config->isLoad, c.applied);
+        EXPECT_EQ(GameConfig::NUMBER_ADS_TO_UNLOCK_SONG, c.applied ? 3 : 2);
+        EXPECT_EQ(Store().GetString("NATUSONG"), c.applied ? "3" : "2");
+    }
+    engine::Engine::Shutdown();  // closes curl's connections before the servers stop
+    engine::Engine::Init(std::make_shared<engine::ManualClock>());
 }
 
 TEST_F(RemoteConfigTest, TextsReadAsTheirKind) {
