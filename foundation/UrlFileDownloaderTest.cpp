@@ -142,5 +142,13 @@ TEST_F(UrlFileDownloaderTest, AFailedDownloadNeverReplacesAGoodFile) {
     EXPECT_TRUE(events->events.empty()) << "only finished downloads are timed";
 }
 
+TEST_F(UrlFileDownloaderTest, AFileThatCannotBeWrittenIsAFailure) {
+    ASSERT_TRUE(engine::File::WriteText(folder / "data" / "bundles", "a file where the folder should be"));
+    engine::LogCapture log;
+    EXPECT_EQ(Step(downloader->Download(server.Url("/file"), path, false)).error, UrlFileDownloader::kWriteFailed);
+    EXPECT_EQ(Callback(server.Url("/file"), false), "failed");
+    EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+}
+
 }  // namespace
 }  // namespace starcue
