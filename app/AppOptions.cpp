@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "foundation/HttpRequestSender.h"
+
 namespace starcue {
 namespace {
 
@@ -21,7 +23,9 @@ std::string AppUsage() {
            "  --scene NAME        start in scene NAME: StagePreview (default) or Start\n"
            "  --data-dir DIR      keep saves and downloads in DIR (default: the XDG data folder)\n"
            "  --seed N            seed the random source, for repeatable runs\n"
-           "  --screenshot FILE   write the last frame as a PNG file\n";
+           "  --screenshot FILE   write the last frame as a PNG file\n"
+           "  --remote-config URL fetch the remote configuration from URL (https; http only to this\n"
+           "                      machine); default: remote_config.json in the data folder, if any\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -60,6 +64,11 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             if (auto* v = value(i, a)) {
                 if (v->empty()) r.error = "--scene needs a scene name";
                 else r.options.scene = *v;
+            }
+        } else if (a == "--remote-config") {
+            if (auto* v = value(i, a)) {
+                if (!HttpRequestSender::IsSecureAddress(*v)) r.error = "--remote-config needs an https address, not '" + *v + "'";
+                else r.options.remoteConfig = *v;
             }
         } else if (a == "--screenshot") {
             if (auto* v = value(i, a)) r.options.screenshot = *v;

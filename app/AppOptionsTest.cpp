@@ -6,13 +6,18 @@ namespace starcue {
 namespace {
 
 TEST(AppOptions, ParsesTheCommandLine) {
-    auto r = ParseAppOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "42", "--scene", "Start"});
+    auto r = ParseAppOptions({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "42", "--scene", "Start",
+                              "--remote-config", "https://config.example.org/starcue.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.scene, "Start");
+    EXPECT_EQ(r.options.remoteConfig, "https://config.example.org/starcue.json");
+    EXPECT_EQ(ParseAppOptions({"--remote-config", "http://127.0.0.1:8080/c.json"}).options.remoteConfig,
+              "http://127.0.0.1:8080/c.json")
+        << "plain http to this machine, for local trials";
 }
 
 TEST(AppOptions, RejectsBadInput) {
@@ -24,6 +29,8 @@ TEST(AppOptions, RejectsBadInput) {
         {{"--seed", "1x"}, "--seed needs a whole number"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--scene", ""}, "--scene needs a scene name"},
+        {{"--remote-config", "http://config.example.org/c.json"}, "--remote-config needs an https address"},
+        {{"--remote-config", "remote_config.json"}, "--remote-config needs an https address"},
     };
     for (const auto& c : cases) {
         auto r = ParseAppOptions(c.args);

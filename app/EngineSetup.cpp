@@ -13,6 +13,7 @@
 #include "menus/MenusScenes.h"
 #include "modes/ModesComponents.h"
 #include "modes/ModesScenes.h"
+#include "online/OnlineComponents.h"
 #include "songs/SongsComponents.h"
 #include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
@@ -34,6 +35,7 @@ void RegisterEngineKinds() {
     RegisterStageComponents();
     RegisterMenusComponents();
     RegisterModesComponents();
+    RegisterOnlineComponents();
 }
 
 void RegisterGameScenes(bool quitAtSongEnd) {

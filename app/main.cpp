@@ -20,14 +20,25 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/services/LocalAnalytics.h"
+#include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "modes/StagePreview.h"
+#include "online/OnlineComponents.h"
 
 namespace {
 
 // A headless run without --frames ends when the scene quits (the stage preview at the end of
 // its song); this bounds it at ten minutes of game time.
 constexpr int kDefaultHeadlessFrames = 36000;
+
+// The process-wide online managers, with the remote configuration from the given address.
+void StartOnline(const starcue::AppOptions& options) {
+    if (options.remoteConfig) {
+        engine::Services::SetAnalytics(std::make_unique<engine::LocalAnalytics>(engine::DataFolder::Path(), *options.remoteConfig));
+    }
+    starcue::StartOnlineServices();
+}
 
 std::string FirstScene(const starcue::AppOptions& options) {
     return options.scene.value_or(starcue::kStagePreviewSceneName);
@@ -116,6 +127,7 @@ int main(int argc, char** argv) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
+            StartOnline(options);
             engine::SceneManager::LoadScene(FirstScene(options));
             status = RunWindowed(*window, options);
             window.reset();
@@ -128,6 +140,7 @@ int main(int argc, char** argv) {
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
     starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
+    StartOnline(options);
     engine::SceneManager::LoadScene(FirstScene(options));
     status = RunHeadless(options);
     engine::Engine::Shutdown();

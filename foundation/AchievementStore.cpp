@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fmt/format.h>
 
+#include "foundation/AnalyticsEventHub.h"
+
 namespace starcue {
 
 namespace {
@@ -59,6 +61,7 @@ void AchievementStore::IncreaseCounter(std::string_view achievementId) {
 
 void AchievementStore::SetCollected(std::string_view achievementId) {
     Save(CollectedKey(achievementId), 1);
+    AnalyticsEventHub::Instance().CustomGameEvents().OnCollectedAchievement(std::string(achievementId));
     collectedEvent.Invoke(std::string(achievementId));
 }
 

@@ -22,11 +22,11 @@ public:
     virtual void RemoveNoMissedSong(std::string_view achievementId, int week, std::string_view songId) = 0;
     virtual int GetCounter(std::string_view achievementId) const = 0;
     virtual void IncreaseCounter(std::string_view achievementId) = 0;
-    // Stores the flag, then raises collected() with the id (the analytics hub reports it).
+    // Stores the flag, reports the collected-achievement analytics event, then raises collected().
     virtual void SetCollected(std::string_view achievementId) = 0;
     virtual bool IsCollected(std::string_view achievementId) const = 0;
 
-    // Raised by SetCollected. The analytics layer sits above this one and listens here.
+    // Raised by SetCollected with the id.
     virtual engine::Event<const std::string&>& collected() = 0;
 };
 

@@ -222,6 +222,8 @@ public:
 
     // Online services, notices and links
     static inline int IS_CALL_API_REQUEST = 0;  // master switch of every own web request
+    // Seconds after which any web request of the game ends as a connection error.
+    static inline float WEB_REQUEST_TIME_OUT = 30.0f;
     static inline int IS_USE_BACKUP_SERVER = 0;
     static inline int IS_ENABLE_SONG_LEADERBOARD = 0;
     static inline std::string COUNTRY_NEED_CONTACT_ADMIN = "CN";  // comma-separated country codes

@@ -1,10 +1,13 @@
 #pragma once
 // Only what the custom-music screen needs so far; its own issue fills it in.
 // Full-screen adverts through the platform advert service: a rewarded advert and an
-// interstitial, each loaded when asked for and shown as soon as it arrived.
+// interstitial, each loaded when asked for and shown as soon as it arrived. Folders below this
+// one reach it as their IAdvertService (RegisterOnlineComponents provides it); banners are not
+// shown yet.
 #include <functional>
 #include <memory>
 
+#include "foundation/OnlineServices.h"
 #include "foundation/SingletonComponent.h"
 
 namespace engine {
@@ -13,7 +16,7 @@ class Advert;
 
 namespace starcue {
 
-class AdsManager final : public SingletonComponent<AdsManager> {
+class AdsManager final : public SingletonComponent<AdsManager>, public IAdvertService {
     ENGINE_COMPONENT(AdsManager)
 
 public:
@@ -21,10 +24,12 @@ public:
 
     // `onReward` once the player earned the reward; `onFailure` when no advert could be loaded
     // or shown.
-    void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onFailure);
+    void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onFailure) override;
     // `onResult(true)` once the advert is on screen, `onResult(false)` when none can be shown;
     // `onClosed` once a shown advert closed.
-    void ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed);
+    void ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed) override;
+    void showBannerView(bool) override {}
+    void hideBannerView(bool) override {}
 
 private:
     // The advert on screen; its events hold its callbacks, so it lives until the next one.

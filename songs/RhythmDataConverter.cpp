@@ -8,15 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "foundation/AnalyticsEventHub.h"
 #include "foundation/GameConfig.h"
 #include "foundation/Logger.h"
+#include "foundation/OnlineServices.h"
 #include "foundation/PrefsStore.h"
 #include "menus/AlphaLoading.h"
 #include "menus/SceneLoading.h"
 #include "menus/TextTranslator.h"
 #include "menus/ToastManager.h"
-#include "online/AdsManager.h"
-#include "online/AnalyticsEventHub.h"
 #include "play/LevelController.h"
 #include "songs/AudioManager2.h"
 
@@ -86,7 +86,7 @@ engine::Routine RhythmDataConverter::AnalyzeRoutine() {
 
 void RhythmDataConverter::OnCharacterChosen() {
     engine::Ref<RhythmDataConverter> self(this);
-    AdsManager::ins()->ShowRewardedAd(
+    IAdvertService::RewardedAd(
         [self] {
             if (!self) return;
             self->StartCoroutine(self->StartGameRoutine(GameMode::FreePlay, false));
@@ -124,7 +124,7 @@ engine::Routine RhythmDataConverter::StartGameRoutine(GameMode mode, bool isTryW
         co_return;
     }
     engine::Ref<RhythmDataConverter> self(this);
-    AdsManager::ins()->ShowAdsAndLoading(
+    IAdvertService::Interstitial(
         false,
         [self](bool shown) {
             if (!shown && self) self->LoadGameScene();

@@ -27,6 +27,7 @@
 #include "foundation/PrefsStore.h"
 #include "menus/AlphaLoading.h"
 #include "menus/ToastManager.h"
+#include "online/AdsManager.h"
 #include "play/LevelController.h"
 #include "songs/AudioTestSupport.h"
 #include "songs/RhythmDataConverter.h"
@@ -67,6 +68,7 @@ protected:
         engine::Resources::SetRoot(std::filesystem::path(source) / "resources");  // the song catalogue
         ads = &engine::Services::SetAdverts(std::make_unique<engine::LocalAdvertService>());
         ads->SetShowSeconds(0.5);
+        ServicePort<IAdvertService>::Provide([] { return AdsManager::ins(); });
         engine::SceneManager::Register("Game", [] { engine::GameObject::Create("play field"); });
         auto* screen = engine::GameObject::Create("custom music");
         converter = screen->AddComponent<RhythmDataConverter>();
@@ -75,6 +77,7 @@ protected:
         converter->characterSelect = select;
     }
     void TearDown() override {
+        ServicePort<IAdvertService>::Clear();
         engine::Resources::SetRoot({});
         FoundationTest::TearDown();
     }

@@ -72,6 +72,8 @@ const char* Name(AdType t) {
 LocalAnalytics::LocalAnalytics(std::filesystem::path f, std::string address) : folder(std::move(f)), remoteAddress(std::move(address)) {}
 
 void LocalAnalytics::Initialize() {
+    if (initialized) return;
+    initialized = true;
     if (remoteAddress.empty()) {
         auto file = remoteConfigFile();
         if (!File::Exists(file)) {
@@ -82,6 +84,7 @@ void LocalAnalytics::Initialize() {
         return;
     }
     WebRequest request = WebRequest::Get(remoteAddress);
+    request.SetTimeout(remoteTimeout);
     request.SendWebRequest();
     request.OnCompleted([this, weak = std::weak_ptr<bool>(alive), request] {
         if (!weak.lock()) return;

@@ -5,7 +5,9 @@
 // Remote values come from "remote_config.json" in the same folder (one JSON object: key to
 // value; strings as they are, other values as their JSON text), or, when an address is given,
 // from that address; the ready flag turns true once they were read. A missing or bad source is
-// logged and leaves the flag false, so the game keeps its stored values.
+// logged and leaves the flag false, so the game keeps its stored values. The fetch from an
+// address ends after a time-out (30 s unless set). Initialize() starts it once; later calls do
+// nothing.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +25,7 @@ public:
     explicit LocalAnalytics(std::filesystem::path folder, std::string remoteAddress = {});
 
     void Initialize() override;
+    void SetRemoteTimeout(double seconds) { remoteTimeout = seconds; }
     void DesignEvent(std::string_view eventId) override;
     void DesignEvent(std::string_view eventId, double value) override;
     void ProgressionEvent(ProgressionStatus status, std::string_view progression01, std::string_view progression02 = {},
@@ -49,6 +52,8 @@ private:
     std::ofstream out;
     bool openFailed = false;
     bool ready = false;
+    bool initialized = false;
+    double remoteTimeout = 30.0;
     std::map<std::string, std::string, std::less<>> remote;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);  // for the remote fetch's callback
 };

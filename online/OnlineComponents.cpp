@@ -1,0 +1,59 @@
+#include "online/OnlineComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "foundation/OnlineServices.h"
+#include "foundation/ServicePort.h"
+#include "online/AdsManager.h"
+#include "online/AppTrackingController.h"
+#include "online/ApplicationClient.h"
+#include "online/GroupObjectEnableController.h"
+#include "online/NetworkConnectionStatus.h"
+#include "online/ObjectEnableByGameModeCondition.h"
+#include "online/ObjectEnableController.h"
+#include "online/RemoteConfig.h"
+
+namespace starcue {
+
+namespace {
+
+// Holds nothing: the remote getters are static and work before the component exists.
+class RemoteConfigPort final : public IRemoteConfig {
+public:
+    int GetRemoteInt(const std::string& key, int defaultValue) override { return RemoteConfig::GetRemoteInt(key, defaultValue); }
+};
+
+template <class T>
+T* FindOrCreate(T* existing) {
+    if (existing) return existing;
+    return engine::GameObject::Create(T::StaticTypeName())->template AddComponent<T>();
+}
+
+}  // namespace
+
+void RegisterOnlineComponents() {
+    engine::ComponentRegistry::Register<AdsManager>();
+    engine::ComponentRegistry::Register<RemoteConfig>();
+    engine::ComponentRegistry::Register<ApplicationClient>();
+    engine::ComponentRegistry::Register<NetworkConnectionStatus>();
+    engine::ComponentRegistry::Register<AppTrackingController>();
+    engine::ComponentRegistry::Register<ObjectEnableController>();
+    engine::ComponentRegistry::Register<GroupObjectEnableController>();
+    engine::ComponentRegistry::Register<ObjectEnableByGameModeCondition>();
+
+    ServicePort<IAdvertService>::Provide([]() -> IAdvertService* { return AdsManager::ins(); });
+    ServicePort<IRemoteConfig>::Provide([]() -> IRemoteConfig* {
+        static RemoteConfigPort port;
+        return &port;
+    });
+    ServicePort<IUrlFileDownloader>::Provide([]() -> IUrlFileDownloader* {
+        return &FindOrCreate(ApplicationClient::Instance())->AssetClient();
+    });
+}
+
+void StartOnlineServices() {
+    FindOrCreate(RemoteConfig::ins());
+    FindOrCreate(ApplicationClient::Instance());
+}
+
+}  // namespace starcue
