@@ -10,6 +10,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
+#include "play/PlayComponents.h"
 #include "songs/SongsComponents.h"
 #include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
@@ -28,6 +29,7 @@ void RegisterEngineKinds() {
     engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
     RegisterSongsComponents();
+    RegisterPlayComponents();
     RegisterStageComponents();
     RegisterMenusComponents();
 }

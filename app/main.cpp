@@ -23,6 +23,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/SceneNames.h"
+#include "play/PlayComponents.h"
+#include "play/SceneShell.h"
 
 namespace {
 
@@ -35,6 +38,13 @@ void RegisterScenes(bool headless) {
     engine::SceneManager::Register(starcue::kDemoSceneName, [] { starcue::BuildDemoScene(); });
     engine::SceneManager::Register(starcue::kStagePreviewSceneName,
                                    [headless] { starcue::BuildStagePreviewScene(headless); });
+    starcue::RegisterPlayScenes();
+    // Every scene the game names exists: the ones whose screen is not built yet as shells.
+    for (const std::string& name : starcue::SceneNames::Get().All()) {
+        if (!engine::SceneManager::IsRegistered(name)) {
+            engine::SceneManager::Register(name, [name] { starcue::BuildSceneShell(name); });
+        }
+    }
 }
 
 std::string FirstScene(const starcue::AppOptions& options) {
