@@ -276,6 +276,37 @@ std::string LevelController::GetSceneGameChallengeName(GameMode challengeMode) {
     }
 }
 
+std::string LevelController::GetSceneSongListName(GameMode mode, const std::string& eventId) {
+    using S = SceneController;
+    switch (mode) {
+        case GameMode::FreePlayNoteUp:
+        case GameMode::StoryModeNoteUp: return S::SCENE_MODE_SELECT();
+        case GameMode::LeaplineFreePlay: return S::SCENE_LEVEL_SELECT_LEAPLINE();
+        case GameMode::FreePlayShottingGame: return S::SCENE_LEVEL_SELECT_SHOTTING_GAME();
+        case GameMode::CharacterTest: return S::SCENE_LEVEL_SELECT_CHARACTER_TEST();
+        case GameMode::CharacterTestV2: return S::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2();
+        case GameMode::TwoCrooner: return S::SCENE_LEVEL_SELECT_TWO_CROONER();
+        case GameMode::Challenge: return S::SCENE_CHALLENGE();
+        default: break;
+    }
+    if (!eventId.empty()) return eventId;  // an event is a run of weeks in a scene of its own name
+    if (mode == GameMode::StoryMode) return S::SCENE_MODE_SELECT();
+    if (mode == GameMode::FreePlayLandscape || mode == GameMode::FreePlayNoteUpLandscape) {
+        return S::SCENE_LEVEL_SELECT_LANDSCAPE();
+    }
+    return S::SCENE_LEVEL_SELECT();
+}
+
+std::string LevelController::GetSceneResultName(GameMode mode) {
+    using S = SceneController;
+    switch (mode) {
+        case GameMode::Challenge: return S::SCENE_CHALLENGE_GAME_RESULT();
+        case GameMode::TwoCrooner: return S::SCENE_TWO_CROONER_GAME_RESULT();
+        case GameMode::Food: return S::SCENE_FOOD_GAME_RESULT();
+        default: return S::SCENE_GAME_RESULT();
+    }
+}
+
 // --- catalogues --------------------------------------------------------------------------------
 
 std::string LevelController::CheckCatalogue(const SongData& catalogue, bool mainCatalogue) {

@@ -55,6 +55,12 @@ public:
     // challenge scenes give the challenge scene followed by "Challenge".
     static std::string GetSceneGameChallengeName();
     static std::string GetSceneGameChallengeName(GameMode challengeMode);
+    // The song list a play of the mode goes back to: the mode select in the story and
+    // rising-note modes, each extra mode's own list, the challenge screen, else the level
+    // select; a non-empty event id names the event's scene instead (not for the extra modes).
+    static std::string GetSceneSongListName(GameMode mode, const std::string& eventId);
+    // The result scene a finished play of the mode opens.
+    static std::string GetSceneResultName(GameMode mode);
 
     // --- catalogues -----------------------------------------------------------------------
     // A newer main catalogue (a download): checked first; an invalid one is logged, the one in
