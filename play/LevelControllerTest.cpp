@@ -4,8 +4,12 @@
 
 #include <zip.h>
 
+#include <memory>
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefab/Prefab.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/GameConfig.h"
 #include "foundation/OnlineServices.h"
@@ -164,6 +168,64 @@ TEST_F(LevelControllerTest, StartUpUnlocksTheFirstWeekOfBothStoryModesAndConvert
     EXPECT_EQ(PrefsStore::GetHighScore(GameMode::StoryMode, "week-w1"), 900);
     EXPECT_EQ(PrefsStore::GetHighScore(GameMode::StoryModeNoteUp, "week-w1"), 40);
     EXPECT_TRUE(PrefsStore::IsHighScoreConverted());
+}
+
+class StagePreloadTest : public LevelControllerTest {
+protected:
+    void SetUp() override {
+        LevelControllerTest::SetUp();
+        engine::Prefab::RegisterAssetKind();
+        Song remote = testing::MakeSong("remote", 2, "w2");
+        remote.isIncludeInBuild = false;
+        WriteCatalogue("SongData", testing::MakeCatalogue({testing::MakeSong("one", 0, "w0"), testing::MakeSong("two", 1, "w1"),
+                                                            remote, testing::MakeSong("stageless", 3, "w3")}));
+        for (const char* id : {"one", "two"}) {
+            const std::string prefab = std::string(R"({"root": {"name": "Stage )") + id + R"(", "id": 1, "transform": {"id": 2}}})";
+            fs::create_directories(resources / "maps");
+            ASSERT_TRUE(engine::File::WriteText(resources / "maps" / (std::string(id) + ".json"), prefab));
+        }
+        state = Wake();
+    }
+    // Loads the stage of `week` and reports what the callback said (none while it has not run).
+    std::optional<bool> Preload(int week, double seconds) {
+        state->currentWeek = week;
+        auto result = std::make_shared<std::optional<bool>>();
+        state->LoadMapData(false, [result](bool ok) { *result = ok; });
+        engine::Engine::RunFor(seconds);
+        return *result;
+    }
+    LevelController* state = nullptr;
+};
+
+TEST_F(StagePreloadTest, TheFirstStageOfTheWeekIsLoadedOnceAndThenReportedAtOnce) {
+    EXPECT_EQ(Preload(0, 0.5), std::nullopt) << "the preload waits a second first";
+    engine::Engine::RunFor(1.0);
+    ASSERT_TRUE(state->mapPreload);
+    EXPECT_EQ(state->mapPreload->name, "Stage one");
+    EXPECT_EQ(state->mapPreloadId, "one");
+    engine::GameObject* loaded = state->mapPreload.get();
+    EXPECT_EQ(Preload(0, 0.0), true) << "already there: at once";
+    EXPECT_EQ(state->mapPreload.get(), loaded);
+    EXPECT_EQ(Preload(9, 0.0), true) << "a week without songs";
+}
+
+TEST_F(StagePreloadTest, AStageThatCannotBePreloadedIsReportedAndLeavesNoPreload) {
+    for (int week : {2, 3}) {  // downloadable; built in without a stage
+        SCOPED_TRACE(week);
+        EXPECT_EQ(Preload(week, 1.5), false);
+        EXPECT_FALSE(state->mapPreload);
+        EXPECT_EQ(state->mapPreloadId, "");
+    }
+}
+
+TEST_F(StagePreloadTest, ANewPreloadCancelsTheRunningOneWhoseCallbackNeverRuns) {
+    bool firstCalled = false;
+    state->currentWeek = 0;
+    state->LoadMapData(false, [&](bool) { firstCalled = true; });
+    engine::Engine::RunFor(0.5);
+    EXPECT_EQ(Preload(1, 1.5), true);
+    EXPECT_FALSE(firstCalled);
+    EXPECT_EQ(state->mapPreloadId, "two");
 }
 
 }  // namespace
