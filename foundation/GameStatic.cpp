@@ -128,7 +128,7 @@ void GameStatic::logBuyCoin(std::string_view packId, int coinAdd, int playerCoin
     const engine::JsonNode stored = getLogBuyCoinData();
     if (stored.IsArray()) {
         for (const engine::JsonNode& entry : stored) log.Add(entry);
-    } else if (stored.Exists()) {
+    } else {
         // Never lose the purchase history: an unreadable log is kept aside under its own key.
         engine::Log::Error("the purchase log is not a JSON array; kept under log_buy_coin_data_unreadable");
         Store().SetString("log_buy_coin_data_unreadable", Store().GetString(kLogBuyCoinKey, ""));
