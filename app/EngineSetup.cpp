@@ -11,6 +11,7 @@
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
 #include "play/PlayComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "songs/SongsComponents.h"
 #include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
@@ -32,6 +33,7 @@ void RegisterEngineKinds() {
     RegisterPlayComponents();
     RegisterStageComponents();
     RegisterMenusComponents();
+    RegisterProgressionComponents();
 }
 
 }  // namespace starcue
