@@ -30,41 +30,33 @@ private:
     std::string id;
 };
 
-class FinishedSongActivity : public GameActivity {
+// The kinds that carry one play record and hand it on in a context of their own kind.
+template <class Context>
+class RecordActivity : public GameActivity {
 public:
-    explicit FinishedSongActivity(std::shared_ptr<PlayResultRecord> record) : record(std::move(record)) {}
+    explicit RecordActivity(std::shared_ptr<PlayResultRecord> record) : record(std::move(record)) {}
     const std::shared_ptr<PlayResultRecord>& Record() const { return record; }
-    std::shared_ptr<IAchievementContext> ToAchievementContext() const override {
-        return std::make_shared<PlayResultContext>(record);
-    }
+    std::shared_ptr<IAchievementContext> ToAchievementContext() const override { return std::make_shared<Context>(record); }
 
 private:
     std::shared_ptr<PlayResultRecord> record;
 };
 
-class GameOverActivity final : public GameActivity {
+class FinishedSongActivity : public RecordActivity<PlayResultContext> {
 public:
-    explicit GameOverActivity(std::shared_ptr<PlayResultRecord> record) : record(std::move(record)) {}
-    const std::shared_ptr<PlayResultRecord>& Record() const { return record; }
-    std::shared_ptr<IAchievementContext> ToAchievementContext() const override {
-        return std::make_shared<PlayResultContext>(record);
-    }
+    using RecordActivity::RecordActivity;
+};
+
+class GameOverActivity final : public RecordActivity<PlayResultContext> {
+public:
+    using RecordActivity::RecordActivity;
     bool DiscardIfUnhandled() const override { return true; }
-
-private:
-    std::shared_ptr<PlayResultRecord> record;
 };
 
-class ChallengeProgressActivity final : public GameActivity {
+// The live record of a challenge play.
+class ChallengeProgressActivity final : public RecordActivity<ChallengeLiveContext> {
 public:
-    explicit ChallengeProgressActivity(std::shared_ptr<PlayResultRecord> record) : record(std::move(record)) {}
-    const std::shared_ptr<PlayResultRecord>& Record() const { return record; }
-    std::shared_ptr<IAchievementContext> ToAchievementContext() const override {
-        return std::make_shared<ChallengeLiveContext>(record);
-    }
-
-private:
-    std::shared_ptr<PlayResultRecord> record;
+    using RecordActivity::RecordActivity;
 };
 
 class ChallengeBrokenActivity final : public GameActivity {
