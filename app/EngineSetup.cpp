@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/services/VideoSitePlayer.h"
@@ -14,6 +15,10 @@
 #include "modes/ModesComponents.h"
 #include "modes/ModesScenes.h"
 #include "online/OnlineComponents.h"
+#include "play/PlayComponents.h"
+#include "play/SceneShell.h"
+#include "progression/ProgressionComponents.h"
+#include "foundation/SceneNames.h"
 #include "songs/SongsComponents.h"
 #include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
@@ -32,15 +37,24 @@ void RegisterEngineKinds() {
     engine::RegisterPhysicsComponents();
     RegisterFoundationComponents();
     RegisterSongsComponents();
+    RegisterPlayComponents();
     RegisterStageComponents();
     RegisterMenusComponents();
+    RegisterProgressionComponents();
     RegisterModesComponents();
     RegisterOnlineComponents();
 }
 
 void RegisterGameScenes(bool quitAtSongEnd) {
     RegisterMenusScenes();
+    RegisterPlayScenes();
     RegisterModesScenes(quitAtSongEnd);
+    // Every scene the game names exists: the ones whose screen is not built yet as shells.
+    for (const std::string& name : SceneNames::Get().All()) {
+        if (!engine::SceneManager::IsRegistered(name)) {
+            engine::SceneManager::Register(name, [name] { BuildSceneShell(name); });
+        }
+    }
 }
 
 }  // namespace starcue

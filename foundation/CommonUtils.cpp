@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -73,6 +74,12 @@ void CommonUtils::DestroyChildren(engine::GameObject* object) {
     if (!object) return;
     engine::Transform* transform = object->transform();
     for (int i = 0; i < transform->childCount(); ++i) engine::Object::Destroy(transform->GetChild(i)->gameObject());
+}
+
+int CommonUtils::SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 std::string CommonUtils::ToOrdinal(int n) {

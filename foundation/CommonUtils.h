@@ -51,6 +51,9 @@ public:
     template <class T>
     static void DestroyComponent(engine::GameObject* object);
 
+    // a + b, held at the int range's ends instead of wrapping round (stored counts and sums).
+    static int SaturatingAdd(int a, int b);
+
     // "1st", "2nd", "3rd", then "th" for every other n ("11th", "21th"). Throws
     // std::invalid_argument("number {n} is invalid order") for n of 0 or less.
     static std::string ToOrdinal(int n);

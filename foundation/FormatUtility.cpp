@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -12,11 +17,30 @@ namespace starcue {
 
 namespace {
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The text as UTF-16; none when it is not well-formed UTF-8.
+std::optional<std::u16string> Utf16(std::string_view text) {
+    if (text.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::nullopt;
+    std::u16string wide(static_cast<size_t>(length), u'\0');
+    status = U_ZERO_ERROR;
+    u_strFromUTF8(wide.data(), length, nullptr, text.data(), static_cast<int32_t>(text.size()), &status);
+    if (U_FAILURE(status)) return std::nullopt;
+    return wide;
+}
 
+// Equal under Unicode's full case folding ("ÉCOLE" and "école", "STRASSE" and "straße"); text
+// that is not UTF-8 only equals itself byte for byte.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    const auto wideA = Utf16(a);
+    const auto wideB = Utf16(b);
+    if (!wideA || !wideB) return a == b;
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t order = u_strCaseCompare(wideA->data(), static_cast<int32_t>(wideA->size()), wideB->data(),
+                                           static_cast<int32_t>(wideB->size()), U_FOLD_CASE_DEFAULT, &status);
+    return U_SUCCESS(status) && order == 0;
 }
 
 // Days, hours, minutes and seconds of a time, each part below its next unit.

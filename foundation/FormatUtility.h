@@ -29,7 +29,8 @@ public:
     // show as 0.
     static std::string FormatDuration(int64_t seconds);
 
-    // Whether some element equals `text`, both lower-cased (ASCII letters); false when empty.
+    // Whether some element equals `text` when both are case-folded (the whole of Unicode:
+    // "ÉCOLE" holds "école"); false when empty.
     static bool ContainsIgnoreCase(const std::vector<std::string>& texts, std::string_view text);
 
     // Whether the animator (or controller) has a parameter of exactly that name; false when it

@@ -54,6 +54,25 @@ TEST(FormatUtility, ContainsIgnoreCase) {
     EXPECT_TRUE(FormatUtility::ContainsIgnoreCase(names, "SINGLEFT"));
     EXPECT_FALSE(FormatUtility::ContainsIgnoreCase(names, "sing"));
     EXPECT_FALSE(FormatUtility::ContainsIgnoreCase({}, ""));
+
+    struct Case {
+        const char* listed;
+        const char* asked;
+        bool found;
+    };
+    const Case cases[] = {
+        {"ÉCOLE", "école", true},
+        {"ĐẠI HỌC", "đại học", true},    // Vietnamese
+        {"ΣΟΦΙΑ", "σοφια", true},        // Greek
+        {"МОСКВА", "москва", true},      // Cyrillic
+        {"STRASSE", "straße", true},     // full folding: ß is ss
+        {"école", "ecole", false},       // folding keeps the marks
+        {"\xff\xfe", "\xff\xfe", true},  // not UTF-8: only the same bytes
+        {"\xff", "\xfe", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatUtility::ContainsIgnoreCase({c.listed}, c.asked), c.found) << c.listed << " / " << c.asked;
+    }
 }
 
 class HasAnimParameterTest : public engine::testing::EngineTest {};

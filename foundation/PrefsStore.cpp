@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "foundation/CommonUtils.h"
 #include "foundation/DateText.h"
 #include "foundation/GameConfig.h"
 
@@ -98,9 +99,13 @@ std::string PrefsStore::LegacyModeKey(GameMode mode, std::string_view key) {
 
 int PrefsStore::GetCoins() { return GetInt(std::string(kCoinKey), GameConfig::DEFAULT_PLAYER_COIN); }
 void PrefsStore::SetCoins(int coins) { SetInt(std::string(kCoinKey), coins); }
-void PrefsStore::AddCoins(int amount) { SetCoins(GetCoins() + amount); }
+void PrefsStore::AddCoins(int amount) { SetCoins(CommonUtils::SaturatingAdd(GetCoins(), amount)); }
 
 bool PrefsStore::SpendCoins(int amount) {
+    if (amount < 0) {
+        engine::Log::Error("a price of " + std::to_string(amount) + " coins refused: prices are never negative");
+        return false;
+    }
     const int coins = GetCoins();
     if (coins < amount) return false;
     SetCoins(coins - amount);
@@ -109,10 +114,10 @@ bool PrefsStore::SpendCoins(int amount) {
 
 int PrefsStore::GetPlayCount() { return GetInt(std::string(kPlayCountKey)); }
 void PrefsStore::SetPlayCount(int count) { SetInt(std::string(kPlayCountKey), count, true); }
-void PrefsStore::IncreasePlayCount() { SetPlayCount(GetPlayCount() + 1); }
+void PrefsStore::IncreasePlayCount() { SetPlayCount(CommonUtils::SaturatingAdd(GetPlayCount(), 1)); }
 int PrefsStore::GetSongPlayCount() { return GetInt(std::string(kSongPlayCountKey)); }
 void PrefsStore::SetSongPlayCount(int count) { SetInt(std::string(kSongPlayCountKey), count, true); }
-void PrefsStore::IncreaseSongPlayCount() { SetSongPlayCount(GetSongPlayCount() + 1); }
+void PrefsStore::IncreaseSongPlayCount() { SetSongPlayCount(CommonUtils::SaturatingAdd(GetSongPlayCount(), 1)); }
 
 bool PrefsStore::IsSongUnlocked(GameMode mode, std::string_view songId, int unlockType) {
     constexpr int kAll = 0, kByAds = 1;
@@ -219,7 +224,7 @@ void PrefsStore::SetNoteColor(std::string_view id, engine::Color color) {
 int PrefsStore::GetGachaItemCount(std::string_view itemId) { return GetInt(Join({"gachaItem_", itemId})); }
 void PrefsStore::SetGachaItemCount(std::string_view itemId, int count) { SetInt(Join({"gachaItem_", itemId}), count); }
 void PrefsStore::AddGachaItems(std::string_view itemId, int amount) {
-    SetGachaItemCount(itemId, GetGachaItemCount(itemId) + amount);
+    SetGachaItemCount(itemId, CommonUtils::SaturatingAdd(GetGachaItemCount(itemId), amount));
 }
 bool PrefsStore::IsGachaShown(std::string_view gachaId) { return GetInt(Join({"show_gacha_", gachaId})) > 0; }
 void PrefsStore::SetGachaShown(std::string_view gachaId, int value) { SetInt(Join({"show_gacha_", gachaId}), value); }

@@ -33,12 +33,14 @@ public:
     // Coins ("PlayerCoin", default GameConfig::DEFAULT_PLAYER_COIN; not flushed).
     static int GetCoins();
     static void SetCoins(int coins);
+    // Held at the int range's ends instead of wrapping round.
     static void AddCoins(int amount);
-    // False, and nothing changes, when the player has fewer than `amount` coins.
+    // False, and nothing changes, when the player has fewer than `amount` coins or the price is
+    // negative (logged).
     static bool SpendCoins(int amount);
 
     // Counters: game starts, counted once per application start; song plays, counted on each
-    // start or restart of a play. The setters flush.
+    // start or restart of a play. The setters flush; counting stops at the int range's end.
     static int GetPlayCount();
     static void SetPlayCount(int count);
     static void IncreasePlayCount();
@@ -92,7 +94,8 @@ public:
 
     static int GetGachaItemCount(std::string_view itemId);
     static void SetGachaItemCount(std::string_view itemId, int count);
-    static void AddGachaItems(std::string_view itemId, int amount);  // negative spends; not clamped
+    // Negative spends; not clamped at 0, but held at the int range's ends.
+    static void AddGachaItems(std::string_view itemId, int amount);
     static bool IsGachaShown(std::string_view gachaId);
     static void SetGachaShown(std::string_view gachaId, int value);
 

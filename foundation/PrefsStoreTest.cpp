@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -233,6 +234,49 @@ TEST_F(PrefsStoreTest, SpendingMoreCoinsThanThePlayerHasChangesNothing) {
     EXPECT_EQ(PrefsStore::GetCoins(), GameConfig::DEFAULT_PLAYER_COIN - 30);
     EXPECT_TRUE(PrefsStore::SpendCoins(PrefsStore::GetCoins()));
     EXPECT_EQ(PrefsStore::GetCoins(), 0);
+}
+
+TEST_F(PrefsStoreTest, AmountsAddedToStoredCountsStopAtTheEndsOfTheirRange) {
+    using Set = void (*)(int);
+    using Add = void (*)(int);
+    using Get = int (*)();
+    const Set coins = PrefsStore::SetCoins;
+    const Add addCoins = PrefsStore::AddCoins;
+    const Get getCoins = PrefsStore::GetCoins;
+    const Set items = [](int n) { PrefsStore::SetGachaItemCount("g", n); };
+    const Add addItems = [](int n) { PrefsStore::AddGachaItems("g", n); };
+    const Get getItems = [] { return PrefsStore::GetGachaItemCount("g"); };
+    const Add countStart = [](int) { PrefsStore::IncreasePlayCount(); };
+    const Add countSong = [](int) { PrefsStore::IncreaseSongPlayCount(); };
+    struct Case {
+        const char* what;
+        Set set;
+        Add add;
+        Get get;
+        int start, amount, expected;
+    };
+    const Case cases[] = {
+        {"coins", coins, addCoins, getCoins, INT_MAX - 5, 10, INT_MAX},
+        {"coins", coins, addCoins, getCoins, INT_MIN + 5, -10, INT_MIN},
+        {"coins", coins, addCoins, getCoins, 100, -30, 70},
+        {"gacha items", items, addItems, getItems, INT_MAX - 1, 2, INT_MAX},
+        {"gacha items", items, addItems, getItems, -5, INT_MIN, INT_MIN},
+        {"game starts", PrefsStore::SetPlayCount, countStart, PrefsStore::GetPlayCount, INT_MAX, 1, INT_MAX},
+        {"song plays", PrefsStore::SetSongPlayCount, countSong, PrefsStore::GetSongPlayCount, INT_MAX, 1, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        c.set(c.start);
+        c.add(c.amount);
+        EXPECT_EQ(c.get(), c.expected) << c.what << " " << c.start << " + " << c.amount;
+    }
+}
+
+TEST_F(PrefsStoreTest, ANegativePriceIsRefused) {
+    PrefsStore::SetCoins(100);
+    engine::LogCapture log;
+    EXPECT_FALSE(PrefsStore::SpendCoins(-50));
+    EXPECT_EQ(PrefsStore::GetCoins(), 100);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "-50"));
 }
 
 TEST_F(PrefsStoreTest, NoteColoursKeepThreeChannels) {

@@ -34,6 +34,22 @@ void ICommonPopup::ShowPopup(const std::string& title, const std::string& text, 
     engine::Log::Info("POPUP: " + title + ": " + text);
 }
 
+bool ICommonPopup::Available() { return ServicePort<ICommonPopup>::Get() != nullptr; }
+
+void ICommonPopup::ShowPopup(const std::string& title, const std::string& text, const std::string& button1Text,
+                             std::function<void()> action1, const std::string& button2Text,
+                             std::function<void()> action2, bool flag) {
+    if (ICommonPopup* service = ServicePort<ICommonPopup>::Get()) {
+        service->ShowTwoButtons(title, text, button1Text, std::move(action1), button2Text, std::move(action2), flag);
+        return;
+    }
+    engine::Log::Info("POPUP: " + title + ": " + text);
+}
+
+void ICommonPopup::HidePopup() {
+    if (ICommonPopup* service = ServicePort<ICommonPopup>::Get()) service->Hide();
+}
+
 void ISceneLoading::Start() {
     if (ISceneLoading* service = ServicePort<ISceneLoading>::Get()) service->StartLoading();
 }

@@ -5,6 +5,7 @@
 // screen does nothing, so lower folders and their tests run on their own.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "foundation/ServicePort.h"
 
@@ -38,11 +39,23 @@ public:
     // A popup with a title, a text and one button; `action` runs when the button is pressed.
     virtual void Show(const std::string& title, const std::string& text, const std::string& buttonText,
                       std::function<void()> action, bool flag) = 0;
+    // The same with a second button; a popup that has only one shows the first.
+    virtual void ShowTwoButtons(const std::string& title, const std::string& text, const std::string& button1Text,
+                                std::function<void()> action1, const std::string& /*button2Text*/,
+                                std::function<void()> /*action2*/, bool flag) {
+        Show(title, text, button1Text, std::move(action1), flag);
+    }
     virtual void Hide() = 0;
 
+    // Whether a popup service is there to show popups.
+    static bool Available();
     // Without a popup service the popup is logged and never answered (nothing runs).
     static void ShowPopup(const std::string& title, const std::string& text, const std::string& buttonText,
                           std::function<void()> action = {}, bool flag = false);
+    static void ShowPopup(const std::string& title, const std::string& text, const std::string& button1Text,
+                          std::function<void()> action1, const std::string& button2Text,
+                          std::function<void()> action2, bool flag = false);
+    static void HidePopup();
 };
 
 class ISceneLoading {

@@ -55,10 +55,11 @@ void SettingMusicDelayController::Start() {
 
 void SettingMusicDelayController::LoadSong() {
     LevelController* game = LevelController::ins();
-    const Song* listed = game->GetSong(Song::TutorialId);
+    const Song* listed = game ? game->GetSong(Song::TutorialId) : nullptr;
     if (!listed || !musicPlayer || !levelData) {
         engine::Log::Error(listed ? "tap calibration: no music player or chart object to load the song with"
-                                  : "tap calibration: the song \"tutorial\" is not in the song list");
+                           : game ? "tap calibration: the song \"tutorial\" is not in the song list"
+                                  : "tap calibration: no game state to take the song list from");
         OnSongLoadFailed();
         return;
     }

@@ -61,6 +61,8 @@ protected:
 
     // The screen, inactive; `withPlayer` false leaves out the music player and the chart.
     SettingMusicDelayController* Build(bool withPlayer = true) {
+        // The game state of the first scene, with the song list of the resources in use.
+        if (!LevelController::ins()) engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
         screen = engine::GameObject::Create("TapCalibration");
         screen->SetActive(false);
         auto* c = screen->AddComponent<SettingMusicDelayController>();

@@ -39,7 +39,8 @@ public:
 }  // namespace
 
 void StagePreview::Start() {
-    const Song* song = LevelController::ins()->GetSong(kStagePreviewSongId);
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetSong(kStagePreviewSongId) : nullptr;
     if (!song) return Fail("the built-in catalogue has no song \"" + std::string(kStagePreviewSongId) + "\"");
     engine::GameObject* stageTemplate = AssetDeliveryDownload::Instance()->GetMap(*song);
     if (!stageTemplate) return Fail("the stage \"maps/" + song->id + "\" could not be loaded");
@@ -105,6 +106,8 @@ void BuildStagePreviewScene(bool quitAtEnd) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->backgroundColor = {0.10f, 0.07f, 0.18f, 1.f};
 
+    // The first scene carries the game state.
+    engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
     auto* host = engine::GameObject::Create("GameController");
     host->AddComponent<GameStatic>();
     auto* preview = host->AddComponent<StagePreview>();

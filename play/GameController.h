@@ -1,11 +1,11 @@
 #pragma once
 // Only what the stage and the music need so far; its own issue fills it in.
-// The play controller of a game scene: here only its state, music clock, stage and health bar,
-// and what the song layer asks of the running play (songs/RunningPlay.h). THIS() is the
-// controller that woke last.
-#include "engine/core/Component.h"
+// The play controller of a game scene, a scene controller like every other: here only its state,
+// music clock, stage and health bar, and what the song layer asks of the running play
+// (songs/RunningPlay.h). THIS() is the controller that woke last.
 #include "engine/core/Object.h"
 #include "foundation/GameState.h"
+#include "play/SceneController.h"
 #include "songs/RunningPlay.h"
 
 namespace starcue {
@@ -15,13 +15,16 @@ class MapData;
 class MusicController;
 class Song;
 
-class GameController : public engine::Component, public IRunningPlay {
+class GameController : public SceneController, public IRunningPlay {
     ENGINE_COMPONENT(GameController)
 
 public:
     // The running play controller, none outside a game scene.
     static GameController* THIS() { return dynamic_cast<GameController*>(IRunningPlay::Latest()); }
-    void Awake() override { IRunningPlay::SetLatest(this); }
+    void Awake() override {
+        SceneController::Awake();
+        IRunningPlay::SetLatest(this);
+    }
 
     void startGame(bool /*fromLoad*/) override {}
     void SkipTime(float /*time*/) override {}

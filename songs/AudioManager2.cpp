@@ -1,7 +1,5 @@
 #include "songs/AudioManager2.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,7 +7,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "foundation/DelayedAction.h"
-#include "play/SceneController.h"
+#include "foundation/SceneNames.h"
 
 namespace starcue {
 
@@ -207,24 +205,8 @@ void AudioManager2::ResumeMenuMusic() {
 }
 
 void AudioManager2::OnSceneLoaded(const std::string& sceneName) {
-    const std::array<std::string, 10> menuScenes = {
-        SceneController::SCENE_MODE_SELECT(),
-        SceneController::SCENE_LEVEL_SELECT(),
-        SceneController::SCENE_CHALLENGE(),
-        SceneController::SCENE_LEVEL_SELECT_LANDSCAPE(),
-        SceneController::SCENE_LEVEL_SELECT_TWO_CROONER(),
-        SceneController::SCENE_LEVEL_SELECT_LEAPLINE(),
-        SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST(),
-        SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2(),
-        SceneController::SCENE_LEADERBOARD(),
-        SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME(),
-    };
-    for (const std::string& menu : menuScenes) {
-        if (menu == sceneName) {
-            StartCoroutine(DelayedAction::WaitAndInvoke(1.f, [this] { ResumeMenuMusic(); }));
-            return;
-        }
-    }
+    if (!SceneNames::Get().IsMenuScene(sceneName)) return;
+    StartCoroutine(DelayedAction::WaitAndInvoke(1.f, [this] { ResumeMenuMusic(); }));
 }
 
 // --- effects and voices ----------------------------------------------------------------------

@@ -12,13 +12,15 @@
 #include "foundation/GameConfig.h"
 #include "foundation/Logger.h"
 #include "foundation/OnlineServices.h"
+#include "foundation/PlayOptions.h"
 #include "foundation/PrefsStore.h"
 #include "menus/AlphaLoading.h"
 #include "menus/SceneLoading.h"
 #include "menus/TextTranslator.h"
 #include "menus/ToastManager.h"
-#include "play/LevelController.h"
 #include "songs/AudioManager2.h"
+#include "songs/Song.h"
+#include "songs/SongGameState.h"
 
 namespace starcue {
 
@@ -70,7 +72,13 @@ engine::Routine RhythmDataConverter::AnalyzeRoutine() {
         co_return;
     }
     Logger::Log("Onset count " + std::to_string(rhythmData.result().onsets.size()));
-    LevelController::ins()->customAudioClip = audioClip;
+    PlayOptions* options = PlayOptions::Current();
+    if (!options) {
+        engine::Log::Error("RhythmDataConverter: no game state to keep the custom music in");
+        SceneLoading::Instance()->EndLoading();
+        co_return;
+    }
+    options->customAudioClip = audioClip;
     AudioManager2::Instance()->PlaySFX("confirmMenu", "");
     if (characterSelect) {
         engine::Ref<RhythmDataConverter> self(this);
@@ -105,7 +113,12 @@ engine::Routine RhythmDataConverter::StartGameRoutine(GameMode mode, bool isTryW
     co_await engine::WaitForSeconds(1.f);
 
     engine::KeyValueStore& store = engine::KeyValueStore::Default();
-    LevelController* level = LevelController::ins();
+    ISongGameState* level = ISongGameState::Current();
+    if (!level) {
+        engine::Log::Error("RhythmDataConverter: no game state; no game to start");
+        SceneLoading::Instance()->EndLoading();
+        co_return;
+    }
     std::string songId = store.GetString(kInUseMapKey, kDefaultMap);
     if (songId.empty() || songId == kDefaultMap) {
         const Song* song = level->SetRandomSong();
@@ -141,7 +154,9 @@ void RhythmDataConverter::LoadGameScene() {
 }
 
 engine::Routine RhythmDataConverter::LoadGameSceneRoutine() {
-    engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(LevelController::GetSceneGameName());
+    ISongGameState* level = ISongGameState::Current();
+    if (!level) co_return;
+    engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(level->GameSceneName());
     while (!load.isDone()) {
         AlphaLoading::Instance()->ShowCustomLoadingText(std::to_string(static_cast<int>(load.progress() * 100.f)) + "%");
         co_yield engine::WaitForNextFrame{};

@@ -70,6 +70,7 @@ protected:
         ads->SetShowSeconds(0.5);
         ServicePort<IAdvertService>::Provide([] { return AdsManager::ins(); });
         engine::SceneManager::Register("Game", [] { engine::GameObject::Create("play field"); });
+        engine::GameObject::Create("game state")->AddComponent<LevelController>();
         auto* screen = engine::GameObject::Create("custom music");
         converter = screen->AddComponent<RhythmDataConverter>();
         converter->analyzer = screen->AddComponent<RhythmAnalyzer>();
@@ -148,9 +149,10 @@ TEST_F(RhythmDataConverterTest, EarnedRewardStartsFreePlayWithTheStoredSong) {
 
         LevelController* level = LevelController::ins();
         EXPECT_EQ(level->gameMode, GameMode::FreePlay);
-        EXPECT_FALSE(level->isTryWeek);
+        EXPECT_FALSE(level->IsTryWeek());
         const std::string stored = Store().GetString("MAP-InUseCharacter");
-        EXPECT_EQ(level->currentSongId, stored);
+        ASSERT_NE(level->GetCurrentSong(), nullptr);
+        EXPECT_EQ(level->GetCurrentSong()->id, stored);
         if (c.random) EXPECT_NE(level->GetSong(stored), nullptr) << stored;
         else EXPECT_EQ(stored, "tutorial");
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Game");

@@ -34,7 +34,8 @@ std::string SongData::AbsoluteCachedSongDataAdsAssetPath() {
     return engine::DataFolder::Path().string() + "/" + ResourceCachedSongDataAdsAssetPath;
 }
 
-std::optional<SongData> SongData::FromJson(std::string_view text, std::string_view source) {
+std::optional<SongData> SongData::FromJson(std::string_view text, std::string_view source,
+                                           std::vector<std::string>* problems) {
     nlohmann::ordered_json json;
     std::string error;
     if (!engine::ParseJson(text, json, &error) || !json.is_object()) {
@@ -45,8 +46,9 @@ std::optional<SongData> SongData::FromJson(std::string_view text, std::string_vi
     SongData catalogue;
     for (const auto& path : engine::FromJsonValue(json, catalogue)) {
         engine::Log::Warning("song catalogue " + std::string(source) + ": " + path + " has the wrong type; default kept");
+        if (problems) problems->push_back(path + " has the wrong type");
     }
-    catalogue.DropUnsafeSongs(source);
+    catalogue.DropUnsafeSongs(source, problems);
     return catalogue;
 }
 
@@ -65,7 +67,8 @@ std::optional<SongData> SongData::LoadFile(const std::filesystem::path& file) {
     return FromJson(*text, file.string());
 }
 
-std::optional<SongData> SongData::FromDownloadedBundle(engine::Bundle& bundle, CatalogueKind kind) {
+std::optional<SongData> SongData::FromDownloadedBundle(engine::Bundle& bundle, CatalogueKind kind,
+                                                       std::vector<std::string>* problems) {
     const std::string source = bundle.file().string();
     const std::string* entry = nullptr;
     for (const auto& name : bundle.Names()) {
@@ -81,7 +84,7 @@ std::optional<SongData> SongData::FromDownloadedBundle(engine::Bundle& bundle, C
     const auto bytes = bundle.ReadBytes(*entry);
     if (!bytes) return std::nullopt;  // the bundle logged why
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    auto catalogue = FromJson(text, source + ":" + *entry);
+    auto catalogue = FromJson(text, source + ":" + *entry, problems);
     if (catalogue && kind == CatalogueKind::Main && !catalogue->IsAcceptedAsMainCatalogue()) {
         engine::Log::Error("downloaded catalogue " + source +
                            " refused: a song is neither in the build nor downloadable at this difficulty");
@@ -97,9 +100,10 @@ bool SongData::IsAcceptedAsMainCatalogue() const {
     return true;
 }
 
-void SongData::DropUnsafeSongs(std::string_view source) {
+void SongData::DropUnsafeSongs(std::string_view source, std::vector<std::string>* problems) {
     std::erase_if(listSong, [&](const Song& song) {
         if (song.HasValidIds()) return false;
+        if (problems) problems->push_back("song \"" + song.id + "\" has an id that may not name a file");
         engine::Log::Error("song catalogue " + std::string(source) + ": song \"" + song.id + "\" (file id \"" +
                            song.fileId + "\") dropped; ids may hold only letters, digits, _, - and .");
         return true;

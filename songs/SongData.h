@@ -35,13 +35,17 @@ public:
     static std::string AbsoluteCachedSongDataAdsAssetPath();
 
     // --- loading ----------------------------------------------------------------------------
-    // None (logged, naming `source`) when the text is not a catalogue.
-    static std::optional<SongData> FromJson(std::string_view text, std::string_view source);
+    // None (logged, naming `source`) when the text is not a catalogue. A field of the wrong type
+    // keeps its default and an unsafe song is dropped (both logged); `problems`, when given,
+    // receives one line for each, so a caller that must refuse such a catalogue can.
+    static std::optional<SongData> FromJson(std::string_view text, std::string_view source,
+                                            std::vector<std::string>* problems = nullptr);
     static std::optional<SongData> LoadResource(std::string_view path);  // packaged, "SongData"
     static std::optional<SongData> LoadFile(const std::filesystem::path& file);
     // The catalogue of a downloaded bundle: the first entry whose name contains ".asset". A main
     // catalogue failing IsAcceptedAsMainCatalogue is refused as a whole (none, logged).
-    static std::optional<SongData> FromDownloadedBundle(engine::Bundle& bundle, CatalogueKind kind);
+    static std::optional<SongData> FromDownloadedBundle(engine::Bundle& bundle, CatalogueKind kind,
+                                                        std::vector<std::string>* problems = nullptr);
     // False when any song is neither in the build nor downloadable at the current difficulty
     // (which falls back to normal).
     bool IsAcceptedAsMainCatalogue() const;
@@ -78,8 +82,8 @@ public:
     std::string cloudSongDataGameVersion;
 
 private:
-    // Drops the songs whose ids may not name files; logs each.
-    void DropUnsafeSongs(std::string_view source);
+    // Drops the songs whose ids may not name files; logs each (and adds it to `problems`).
+    void DropUnsafeSongs(std::string_view source, std::vector<std::string>* problems);
 };
 
 }  // namespace starcue

@@ -1,0 +1,52 @@
+#include "play/PlayServices.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "songs/Song.h"
+
+namespace starcue {
+
+engine::Routine IStageDelivery::MakePresent(Song song) {
+    IStageDelivery* delivery = ServicePort<IStageDelivery>::Get();
+    if (!delivery) co_return;
+    co_await delivery->CheckAndDownloadMap(std::move(song));
+}
+
+bool IStageDelivery::Loaded(const Song& song) {
+    IStageDelivery* delivery = ServicePort<IStageDelivery>::Get();
+    return delivery ? delivery->IsLoaded(song) : song.isIncludeInBuild;
+}
+
+bool IStageDelivery::Downloaded(const Song& song) {
+    IStageDelivery* delivery = ServicePort<IStageDelivery>::Get();
+    return delivery && delivery->IsDownloaded(song);
+}
+
+int IWeekBanners::Count() {
+    IWeekBanners* banners = ServicePort<IWeekBanners>::Get();
+    return banners ? banners->WeekBannerCount() : 0;
+}
+
+bool IWeekSelectScreen::Shown() {
+    IWeekSelectScreen* screen = ServicePort<IWeekSelectScreen>::Get();
+    return screen && screen->IsActiveInScene();
+}
+
+void IPlayActivitySink::FinishedSong(std::shared_ptr<PlayResultRecord> record) {
+    if (IPlayActivitySink* sink = ServicePort<IPlayActivitySink>::Get()) {
+        sink->PushFinishedSong(std::move(record));
+        return;
+    }
+    engine::Log::Warning("no activity bus: the finished-song activity is dropped");
+}
+
+void IPlayActivitySink::GameOver(std::shared_ptr<PlayResultRecord> record) {
+    if (IPlayActivitySink* sink = ServicePort<IPlayActivitySink>::Get()) {
+        sink->PushGameOver(std::move(record));
+        return;
+    }
+    engine::Log::Warning("no activity bus: the game-over activity is dropped");
+}
+
+}  // namespace starcue

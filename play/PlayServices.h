@@ -1,0 +1,76 @@
+#pragma once
+// The services of the folders above play/ as the game state and the scene flow reach them:
+// stage downloads (content/), the song leaderboard and the own week banners (online/), the week
+// select screen (menus/) and the activity bus of the progression (progression/). Each folder provides its service in its
+// Register…() function (see foundation/ServicePort.h); without one the calls below do their
+// documented safe default, so play/ and its tests run on their own.
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+#include "foundation/GameMode.h"
+#include "foundation/ServicePort.h"
+
+namespace starcue {
+
+class PlayResultRecord;
+class Song;
+
+class IStageDelivery {
+public:
+    virtual ~IStageDelivery() = default;
+    // Makes the song's stage present, downloading it when needed; ends when done or failed.
+    virtual engine::Routine CheckAndDownloadMap(Song song) = 0;
+    // The song's stage for the current difficulty is present and loaded for it.
+    virtual bool IsLoaded(const Song& song) = 0;
+    // The song's stage is on the device.
+    virtual bool IsDownloaded(const Song& song) = 0;
+
+    // Without a delivery service: nothing is downloaded, only built-in songs count as loaded,
+    // and no song counts as downloaded.
+    static engine::Routine MakePresent(Song song);
+    static bool Loaded(const Song& song);
+    static bool Downloaded(const Song& song);
+};
+
+class ISongLeaderboard {
+public:
+    virtual ~ISongLeaderboard() = default;
+    // The modes that have song leaderboards.
+    virtual std::vector<GameMode> AvailableGameModes() = 0;
+    // Sends the score without waiting for an answer.
+    virtual void PostSongScore(const Song& song, GameMode mode, float score) = 0;
+};
+
+class IWeekBanners {
+public:
+    virtual ~IWeekBanners() = default;
+    // Own banners that stand for weeks past the local ones.
+    virtual int WeekBannerCount() = 0;
+
+    static int Count();  // 0 without the banner service
+};
+
+class IWeekSelectScreen {
+public:
+    virtual ~IWeekSelectScreen() = default;
+    // The week select screen exists and is active in the scene.
+    virtual bool IsActiveInScene() = 0;
+
+    static bool Shown();  // false without the screen
+};
+
+class IPlayActivitySink {
+public:
+    virtual ~IPlayActivitySink() = default;
+    // Queues a finished-song or a game-over activity carrying the play's record (shared, not
+    // copied: later fills of the record are seen by the activity).
+    virtual void PushFinishedSong(std::shared_ptr<PlayResultRecord> record) = 0;
+    virtual void PushGameOver(std::shared_ptr<PlayResultRecord> record) = 0;
+
+    // Without the progression's bus the activity is logged and dropped.
+    static void FinishedSong(std::shared_ptr<PlayResultRecord> record);
+    static void GameOver(std::shared_ptr<PlayResultRecord> record);
+};
+
+}  // namespace starcue

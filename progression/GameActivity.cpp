@@ -1,0 +1,9 @@
+#include "progression/GameActivity.h"
+
+#include "progression/Guid.h"
+
+namespace starcue {
+
+GameActivity::GameActivity() : id(NewGuidText()) {}
+
+}  // namespace starcue
