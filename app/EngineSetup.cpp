@@ -6,7 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/services/VideoSitePlayer.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
@@ -26,6 +28,8 @@ void RegisterEngineKinds() {
     // Animator frames name sprites of the singers' sheets ("chars/bf#left").
     engine::RegisterAnimationAssets(SpriteSheets::Lookup());
     engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     RegisterFoundationComponents();
     RegisterSongsComponents();
     RegisterStageComponents();

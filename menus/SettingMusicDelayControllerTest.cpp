@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
@@ -46,6 +47,7 @@ protected:
         engine::RegisterAnimationAssets(SpriteSheets::Lookup());
         engine::RegisterAudioAssets();
         engine::Prefab::RegisterAssetKind();
+        engine::RegisterRenderComponents();
         RegisterStageComponents();
         RegisterSongsComponents();
         const char* source = std::getenv("STARCUE_SOURCE_DIR");

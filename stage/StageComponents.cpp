@@ -1,7 +1,6 @@
 #include "stage/StageComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/SpriteRenderer.h"
 #include "stage/Character.h"
 #include "stage/CharacterOsselinKinetra.h"
 #include "stage/CharacterSelect.h"
@@ -11,8 +10,6 @@
 namespace starcue {
 
 void RegisterStageComponents() {
-    // The renderer library registers none of its own; singers and stage art need it by name.
-    engine::ComponentRegistry::Register<engine::SpriteRenderer>();
     engine::ComponentRegistry::Register<Character>();
     engine::ComponentRegistry::Register<CharacterOsselinKinetra>();
     engine::ComponentRegistry::Register<CharacterSelect>();

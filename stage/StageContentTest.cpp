@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Objects.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/storage/Resources.h"
 #include "songs/MapData.h"
 #include "engine/core/ComponentRegistry.h"
@@ -27,6 +28,7 @@ protected:
         engine::RegisterAnimationAssets(SpriteSheets::Lookup());
         engine::RegisterAudioAssets();
         engine::Prefab::RegisterAssetKind();
+        engine::RegisterRenderComponents();
         RegisterStageComponents();
         engine::ComponentRegistry::Register<MapData>();
     }
