@@ -40,10 +40,6 @@ void EventSystem::SetSelectedGameObject(GameObject* g) {
     if (g) ExecuteHierarchy<ISelectHandler>(g, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-void EventSystem::FeedText(const std::string& utf8) { current().pendingText += utf8; }
-void EventSystem::FeedScroll(Vector2 position, Vector2 delta) { current().pendingScrolls.push_back({position, delta}); }
-const std::string& EventSystem::typedText() { return current().frameText; }
-
 EventSystem::Pointer& EventSystem::PointerFor(int id) {
     for (auto& p : pointers) {
         if (p.data.pointerId == id) return p;
@@ -156,8 +152,6 @@ void EventSystem::Hover(Vector2 position) {
 
 void EventSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
-    frameText.swap(pendingText);
-    pendingText.clear();
     const auto& touches = Input::touches();
     if (!touches.empty()) {
         for (const Touch& t : touches) {
@@ -198,13 +192,11 @@ void EventSystem::OnPhase(FramePhase phase) {
         bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == p.data.pointerId; });
         if (!present) Release(p, p.data.position, true);
     }
-    auto scrolls = std::move(pendingScrolls);
-    pendingScrolls.clear();
-    for (auto& s : scrolls) {
+    if (Vector2 wheel = Input::mouseScrollDelta(); wheel != Vector2{}) {
         PointerEventData d;
-        d.position = s.position;
-        d.scrollDelta = s.delta;
-        GameObject* hit = RaycastTopmost(s.position);
+        d.position = Input::mousePosition();
+        d.scrollDelta = wheel;
+        GameObject* hit = RaycastTopmost(d.position);
         d.pointerCurrentRaycast.Reset(hit);
         ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(d); });
     }

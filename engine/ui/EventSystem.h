@@ -3,8 +3,9 @@
 // the touches (or, without touches, the left mouse button) from the input layer, finds the
 // topmost interface graphic under each pointer that takes pointer events, and sends the events
 // to the nearest object at or above it that handles them: down, up, click (released over the
-// object that took the press), drag (after a small movement) and scroll. Anything else under
-// the topmost graphic receives nothing.
+// object that took the press), drag (after a small movement) and scroll (the input layer's
+// mouse wheel, sent to what is under the mouse). Anything else under the topmost graphic
+// receives nothing.
 //
 // It runs once something asks for it: every widget does when enabled; a scene with only custom
 // handlers calls EventSystem::current() once.
@@ -137,12 +138,6 @@ public:
     static GameObject* currentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* selected);
 
-    // Backends: typed text and wheel scrolling, delivered in the next Input phase.
-    static void FeedText(const std::string& utf8);
-    static void FeedScroll(Vector2 position, Vector2 delta);
-    // Text typed this frame, for the focused input field.
-    static const std::string& typedText();
-
     void OnPhase(FramePhase phase) override;
 
 private:
@@ -159,11 +154,6 @@ private:
     std::vector<Pointer> pointers;
     Ref<GameObject> selected;
     Ref<GameObject> hovered;
-    std::string pendingText, frameText;
-    struct Scroll {
-        Vector2 position, delta;
-    };
-    std::vector<Scroll> pendingScrolls;
     Vector2 lastMouse{-1, -1};
 };
 
