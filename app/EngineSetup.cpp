@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/services/VideoSitePlayer.h"
 #include "engine/ui/UiComponents.h"
@@ -13,7 +14,6 @@
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
 #include "songs/SongsComponents.h"
-#include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
 
 namespace starcue {
@@ -25,14 +25,16 @@ void RegisterEngineKinds() {
     engine::RegisterVideoComponents();
     engine::RegisterVideoSiteComponents();
     engine::RegisterAnimationComponents();
-    // Animator frames name sprites of the singers' sheets ("chars/bf#left").
-    engine::RegisterAnimationAssets(SpriteSheets::Lookup());
+    engine::RegisterAnimationAssets();
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
+    engine::RegisterRenderAssets();
     engine::RegisterUiComponents();
     RegisterFoundationComponents();
     RegisterSongsComponents();
     RegisterStageComponents();
+    // Animator frames name frames of the singers' sheets ("chars/bf#left").
+    RegisterStageAssets();
     RegisterMenusComponents();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/storage/File.h"
@@ -31,7 +32,6 @@
 #include "songs/LevelData.h"
 #include "songs/MusicPlayer.h"
 #include "songs/SongsComponents.h"
-#include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
 
 namespace starcue {
@@ -44,7 +44,9 @@ protected:
     void SetUp() override {
         LatencyTest::SetUp();
         engine::RegisterAnimationComponents();
-        engine::RegisterAnimationAssets(SpriteSheets::Lookup());
+        engine::RegisterAnimationAssets();
+        engine::RegisterRenderAssets();
+        RegisterStageAssets();
         engine::RegisterAudioAssets();
         engine::Prefab::RegisterAssetKind();
         engine::RegisterRenderComponents();
