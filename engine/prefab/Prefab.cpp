@@ -9,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonArchive.h"
+#include "engine/prefab/FileReferences.h"
 #include "engine/storage/AssetLoaders.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
@@ -53,46 +54,6 @@ private:
     std::string_view source;
 };
 
-// Reads references after every object of the file exists.
-class ReadResolver final : public JsonReferenceResolver {
-public:
-    ReadResolver(const Prefab::ResourceLookup& l, std::string_view what) : lookup(l), source(what) {}
-    std::unordered_map<int64_t, Object*> objects;
-
-    void ReadReference(const Json& value, const RefSlot& slot) override { pending.push_back({value, slot}); }
-    Json WriteReference(Object&) override { return nullptr; }
-
-    void Resolve() {
-        for (auto& [value, slot] : pending) {
-            Object* target = nullptr;
-            if (value.is_object() && value.contains("ref") && value["ref"].is_number_integer()) {
-                auto it = objects.find(value["ref"].get<int64_t>());
-                if (it != objects.end()) target = it->second;
-                else Log::Error("prefab " + std::string(source) + ": reference to unknown id " + value["ref"].dump());
-            } else if (value.is_object() && value.contains("resource") && value["resource"].is_string()) {
-                std::string path = value["resource"].get<std::string>();
-                target = lookup && slot.type ? lookup(path, *slot.type) : nullptr;
-                if (!target) Log::Error("prefab " + std::string(source) + ": missing resource " + path);
-            } else {
-                Log::Error("prefab " + std::string(source) + ": bad reference " + value.dump());
-            }
-            if (target && !slot.set(slot.ref, target)) {
-                Log::Error("prefab " + std::string(source) + ": reference to " + target->ToString() + " has the wrong type");
-            }
-        }
-        pending.clear();
-    }
-
-private:
-    struct Pending {
-        Json value;
-        RefSlot slot;
-    };
-    std::vector<Pending> pending;
-    const Prefab::ResourceLookup& lookup;
-    std::string_view source;
-};
-
 void AssignIds(const GameObject& g, WriteResolver& r) {
     r.ids.emplace(&g, static_cast<int>(r.ids.size()) + 1);
     for (auto& c : g.components()) {
@@ -132,7 +93,7 @@ Json WriteEntity(const GameObject& g, WriteResolver& r) {
 }
 
 struct Reader {
-    ReadResolver& resolver;
+    detail::FileReferenceReader& resolver;
     std::string_view source;
     bool live = false;  // roots go straight into the active scene
     bool ok = true;
@@ -240,7 +201,7 @@ std::unique_ptr<GameObject> FromDocument(const Json& doc, std::string_view sourc
         Log::Error("prefab " + std::string(source) + " has no \"root\" entity");
         return nullptr;
     }
-    ReadResolver resolver(lookup ? lookup : DefaultLookup(), source);
+    detail::FileReferenceReader resolver(lookup ? lookup : DefaultLookup(), "prefab " + std::string(source));
     Reader reader{resolver, source};
     auto root = reader.Entity(doc["root"], nullptr, 0);
     if (!reader.ok || !root) return nullptr;
@@ -258,7 +219,7 @@ SceneManager::Builder SceneBuilder(std::shared_ptr<const Json> doc, std::string 
         return {};
     }
     return [doc, name] {
-        ReadResolver resolver(DefaultLookup(), name);
+        detail::FileReferenceReader resolver(DefaultLookup(), "prefab " + name);
         Reader reader{resolver, name, true};
         for (const Json& e : (*doc)["roots"]) reader.Entity(e, nullptr, 0);
         resolver.Resolve();
