@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderProperties.h"
 #include "engine/render/SkeletonRig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
@@ -28,6 +29,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<ParticleSystem>();
     ComponentRegistry::Register<LineRenderer>();
     ComponentRegistry::Register<SkeletonRig>();
+    RegisterRenderProperties();
 }
 
 }  // namespace engine
