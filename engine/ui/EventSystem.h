@@ -1,11 +1,13 @@
 #pragma once
-// Pointer events for interface widgets. Once a frame, in the Input phase, the event system reads
-// the touches (or, without touches, the left mouse button) from the input layer, finds the
-// topmost interface graphic under each pointer that takes pointer events, and sends the events
-// to the nearest object at or above it that handles them: down, up, click (released over the
-// object that took the press), drag (after a small movement) and scroll (the input layer's
-// mouse wheel, sent to what is under the mouse). Anything else under the topmost graphic
-// receives nothing.
+// Pointer events for interface widgets and world objects. Once a frame, in the Input phase, the
+// event system reads the touches (or, without touches, the left mouse button) from the input
+// layer, finds what is under each pointer — the topmost interface graphic that takes pointer
+// events, or where no graphic does, the world object with a 2D collider that is drawn on top
+// (cameras from the last drawn, then sorting layer and order of the object's renderer, then the
+// nearest) — and sends the events to the nearest object at or above it that handles them: down,
+// up, click (released over the object that took the press), drag (after a small movement) and
+// scroll (the input layer's mouse wheel, sent to what is under the mouse). Anything else under
+// the pointer receives nothing.
 //
 // It runs once something asks for it: every widget does when enabled; a scene with only custom
 // handlers calls EventSystem::current() once.
@@ -132,7 +134,11 @@ public:
 
     // The topmost object under a screen point that takes pointer events; none when nothing.
     static GameObject* RaycastTopmost(Vector2 screenPoint);
-    // Whether a pointer (finger id, or -1 for the mouse) is over an interface object.
+    // The interface object alone, and the world object with a 2D collider alone.
+    static GameObject* RaycastInterface(Vector2 screenPoint);
+    static GameObject* RaycastWorld(Vector2 screenPoint);
+    // Whether a pointer (finger id, or -1 for the mouse) is over an interface object (a world
+    // object under it does not count).
     static bool IsPointerOverGameObject(int pointerId = -1);
 
     static GameObject* currentSelectedGameObject();
