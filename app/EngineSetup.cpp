@@ -7,7 +7,10 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/services/VideoSitePlayer.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
@@ -20,7 +23,6 @@
 #include "progression/ProgressionComponents.h"
 #include "foundation/SceneNames.h"
 #include "songs/SongsComponents.h"
-#include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
 
 namespace starcue {
@@ -32,13 +34,17 @@ void RegisterEngineKinds() {
     engine::RegisterVideoComponents();
     engine::RegisterVideoSiteComponents();
     engine::RegisterAnimationComponents();
-    // Animator frames name sprites of the singers' sheets ("chars/bf#left").
-    engine::RegisterAnimationAssets(SpriteSheets::Lookup());
+    engine::RegisterAnimationAssets();
     engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterRenderAssets();
+    engine::RegisterUiComponents();
     RegisterFoundationComponents();
     RegisterSongsComponents();
     RegisterPlayComponents();
     RegisterStageComponents();
+    // Animator frames name frames of the singers' sheets ("chars/bf#left").
+    RegisterStageAssets();
     RegisterMenusComponents();
     RegisterProgressionComponents();
     RegisterModesComponents();

@@ -17,6 +17,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/Text.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
@@ -30,7 +32,6 @@
 #include "songs/LevelData.h"
 #include "songs/MusicPlayer.h"
 #include "songs/SongsComponents.h"
-#include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
 
 namespace starcue {
@@ -43,9 +44,12 @@ protected:
     void SetUp() override {
         LatencyTest::SetUp();
         engine::RegisterAnimationComponents();
-        engine::RegisterAnimationAssets(SpriteSheets::Lookup());
+        engine::RegisterAnimationAssets();
+        engine::RegisterRenderAssets();
+        RegisterStageAssets();
         engine::RegisterAudioAssets();
         engine::Prefab::RegisterAssetKind();
+        engine::RegisterRenderComponents();
         RegisterStageComponents();
         RegisterSongsComponents();
         const char* source = std::getenv("STARCUE_SOURCE_DIR");

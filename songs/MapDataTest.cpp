@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/render/SkeletonRig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/File.h"
@@ -447,6 +448,7 @@ TEST(NoteMappingTest, TemplatesByRowAndLength) {
 // A stage file names its mapping asset, charts and singers; the chart reader sees them through
 // the stage's chart interface.
 TEST_F(MapDataTest, StageFileReadsItsMappingAssetAndCharts) {
+    engine::RegisterRenderComponents();
     RegisterStageComponents();
     RegisterSongsComponents();
     engine::Prefab::RegisterAssetKind();

@@ -1,7 +1,7 @@
 #include "stage/StageComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "stage/Character.h"
 #include "stage/CharacterOsselinKinetra.h"
 #include "stage/CharacterSelect.h"
@@ -11,13 +11,18 @@
 namespace starcue {
 
 void RegisterStageComponents() {
-    // The renderer library registers none of its own; singers and stage art need it by name.
-    engine::ComponentRegistry::Register<engine::SpriteRenderer>();
     engine::ComponentRegistry::Register<Character>();
     engine::ComponentRegistry::Register<CharacterOsselinKinetra>();
     engine::ComponentRegistry::Register<CharacterSelect>();
     engine::ComponentRegistry::Register<VynSpriteConverter>();
     engine::ComponentRegistry::Register<Dialog>();
+}
+
+void RegisterStageAssets() {
+    engine::SpriteSheet::SetAtlasReader(
+        [](const std::shared_ptr<engine::Texture>& picture, std::string_view atlasText, std::string_view source) {
+            return VynSpriteConverter::ConvertFrames(picture, atlasText, source);
+        });
 }
 
 }  // namespace starcue

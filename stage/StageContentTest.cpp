@@ -7,10 +7,11 @@
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Objects.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/storage/Resources.h"
 #include "songs/MapData.h"
 #include "engine/core/ComponentRegistry.h"
-#include "stage/SpriteSheets.h"
 #include "stage/StageComponents.h"
 #include "stage/StageTestSupport.h"
 
@@ -24,9 +25,12 @@ protected:
         const char* source = std::getenv("STARCUE_SOURCE_DIR");
         engine::Resources::SetRoot(std::filesystem::path(source ? source : ".") / "resources");
         engine::RegisterAnimationComponents();
-        engine::RegisterAnimationAssets(SpriteSheets::Lookup());
+        engine::RegisterAnimationAssets();
+        engine::RegisterRenderAssets();
+        RegisterStageAssets();
         engine::RegisterAudioAssets();
         engine::Prefab::RegisterAssetKind();
+        engine::RegisterRenderComponents();
         RegisterStageComponents();
         engine::ComponentRegistry::Register<MapData>();
     }

@@ -13,6 +13,7 @@
 #include "engine/render/AssetField.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 #include "engine/storage/TextAsset.h"
@@ -21,10 +22,7 @@
 namespace starcue {
 
 // One frame of an atlas, with the name its element gave it.
-struct AtlasFrame {
-    std::string name;
-    std::shared_ptr<engine::Sprite> sprite;
-};
+using AtlasFrame = engine::SpriteSheet::Frame;
 
 class VynSpriteConverter final : public engine::Component {
     ENGINE_COMPONENT(VynSpriteConverter)

@@ -58,7 +58,20 @@ void AnimatedProperties::Register(std::string name, Setter setter) { Properties(
 const AnimatedProperties::Setter* AnimatedProperties::Find(std::string_view name) {
     auto& table = Properties();
     auto it = table.find(name);
-    return it == table.end() ? nullptr : &it->second;
+    if (it != table.end()) return &it->second;
+    constexpr std::string_view kEnabled = ".enabled";
+    if (name.size() <= kEnabled.size() || !name.ends_with(kEnabled)) return nullptr;
+    // Any component type's switch, made the first time a clip asks for it.
+    std::string type(name.substr(0, name.size() - kEnabled.size()));
+    Setter enabled = [type](GameObject& g, float v) {
+        for (const auto& c : g.components()) {
+            if (c->IsAlive() && type == c->TypeName()) {
+                if (c->enabled() != (v >= 0.5f)) c->SetEnabled(v >= 0.5f);
+                return;
+            }
+        }
+    };
+    return &table.emplace(std::string(name), std::move(enabled)).first->second;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // Float properties that clip curves can drive, by name. Built in: "localPosition.x|y|z",
 // "localScale.x|y|z", "localEulerAngles.x|y|z" (degrees), "anchoredPosition.x|y" and
-// "sizeDelta.x|y" (rect transforms only) and "active" (shown while the value is 0.5 or more).
-// Other libraries register their own once at start-up, for instance the renderer:
+// "sizeDelta.x|y" (rect transforms only), "active" (shown while the value is 0.5 or more), and
+// "<Component>.enabled" for any component type ("SpriteRenderer.enabled": the first component of
+// that type name is enabled while the value is 0.5 or more). Other libraries register their own
+// once at start-up, as the renderer does for colours, alpha and fill:
 //   AnimatedProperties::Register("SpriteRenderer.color.a", [](GameObject& g, float v) {
 //       if (auto* r = g.GetComponent<SpriteRenderer>()) r->color.a = v; });
 #include <functional>

@@ -4,12 +4,11 @@
 // in AnimatorController.h. Call once at start-up, like the other asset kinds:
 //   RegisterAnimationAssets();
 //   Ref<AnimatorController> bf = Resources::Load<AnimatorController>("chars/bf");
-// `lookup` finds the objects that event arguments and sprite frames name by path; without one
-// such references read as none.
-#include "engine/anim/AnimationClip.h"
-
+// The JSON is parsed on an engine worker for asynchronous loads. Sprite frames and event objects
+// that a controller names by path are looked up where it came from: in its bundle first, then
+// in the packaged resources.
 namespace engine {
 
-void RegisterAnimationAssets(AnimationClip::ObjectLookup lookup = {});
+void RegisterAnimationAssets();
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonNode.h"
@@ -70,14 +71,20 @@ KeyInterpolation ReadInterpolation(const JsonNode& node) {
     return KeyInterpolation::Linear;
 }
 
+std::optional<std::type_index>& SpriteAssetType() {
+    static std::optional<std::type_index> type;
+    return type;
+}
+
 struct ClipReader {
     std::string_view source;
-    const AnimationClip::ObjectLookup& lookup;
+    const AssetOrigin& origin;
     int skipped = 0;
 
-    Ref<Object> Find(const std::string& path) {
-        Object* found = lookup ? lookup(path) : nullptr;
-        if (!found) Log::Warning("animation clip in " + std::string(source) + ": nothing found at \"" + path + "\"");
+    Ref<Object> Sprite(const std::string& path) {
+        const auto& type = SpriteAssetType();
+        Object* found = type ? origin.Load(path, *type) : nullptr;
+        if (!found) Log::Warning("animation clip in " + std::string(source) + ": no sprite found at \"" + path + "\"");
         return found;
     }
 
@@ -93,7 +100,7 @@ struct ClipReader {
                 }
                 k.frame.name = key["name"].AsString();
                 k.frame.index = key["index"].AsInt(-1);
-                if (key["sprite"].IsString()) k.frame.sprite = Find(key["sprite"].AsString());
+                if (key["sprite"].IsString()) k.frame.sprite = Sprite(key["sprite"].AsString());
                 out.keys.push_back(std::move(k));
             }
             std::stable_sort(out.keys.begin(), out.keys.end(), [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
@@ -138,7 +145,7 @@ struct ClipReader {
             if (event["int"].IsNumber()) out.argument = event["int"].AsInt();
             else if (event["float"].IsNumber()) out.argument = event["float"].AsFloat();
             else if (event["text"].IsString()) out.argument = event["text"].AsString();
-            else if (event["object"].IsString()) out.objectArgument = Find(event["object"].AsString());
+            else if (event["object"].IsString()) out.objectPath = event["object"].AsString();
             clip.AddEvent(std::move(out));
         }
     }
@@ -146,8 +153,10 @@ struct ClipReader {
 
 }  // namespace
 
+void AnimationClip::SetSpriteAssetType(std::type_index type) { SpriteAssetType() = type; }
+
 std::unique_ptr<AnimationClip> AnimationClip::FromJson(const JsonNode& node, std::string_view source,
-                                                       const ObjectLookup& lookup) {
+                                                       const AssetOrigin& origin) {
     if (!node.IsObject() || !node["name"].IsString() || node["name"].AsString().empty()) {
         Log::Error("cannot read an animation clip in " + std::string(source) + ": it needs an object with a \"name\"");
         return nullptr;
@@ -161,7 +170,8 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const JsonNode& node, std
         float length = node["length"].AsFloat();
         if (std::isfinite(length) && length >= 0.f) clip->SetLength(length);
     }
-    ClipReader reader{source, lookup};
+    clip->origin = origin;
+    ClipReader reader{source, origin};
     reader.Sprites(node["sprites"], *clip);
     reader.Curves(node["curves"], *clip);
     reader.Events(node["events"], *clip);

@@ -10,10 +10,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/storage/AssetOrigin.h"
 
 namespace engine {
 
@@ -78,13 +81,24 @@ struct FloatCurve {
     float Evaluate(float time) const;
 };
 
-// Calls `functionName` on every component of the animated object that has it, with at most one
-// argument: `argument` (none, int, float or text), or `objectArgument` when that is set.
+// Calls `functionName` on every component of the animated object that declares it and may take
+// it from animation events (AnimationEventPolicy), with at most one argument: `argument` (none,
+// int, float or text), or `objectArgument` when that is set, or the object at `objectPath`.
+// An object path is resolved when the event fires, for the type the receiving method takes: a
+// scene path below the animated object ("props/mic", or "/Stage/mic" from a root) first, else an
+// asset of that type looked up where the clip came from (its bundle first, then the packaged
+// resources). An asset found once is kept for the next passes.
 struct AnimationEvent {
     float time = 0;
     std::string functionName;
     MethodArg argument;
     Ref<Object> objectArgument;
+    std::string objectPath;
+
+    // Engine side: the asset the path named (none: missing), by the type it was looked up for.
+    mutable Ref<Object> resolvedAsset;
+    mutable const std::type_info* resolvedType = nullptr;
+    mutable bool reportedMissing = false;
 };
 
 class AnimationClip final : public Object {
@@ -104,12 +118,18 @@ public:
     void AddEvent(AnimationEvent event);
     bool empty() const { return spriteTracks.empty() && curves.empty() && events.empty(); }
 
-    // Finds the object of an {"object": "path"} event argument or a {"sprite": "path"} frame.
-    using ObjectLookup = std::function<Object*(const std::string& path)>;
+    // Where the clip was read from: event objects named by path are looked up there.
+    AssetOrigin origin;
+
     // A clip from its JSON form (see the controller's format); none, with a logged error naming
-    // `source`, when the node is not a clip.
+    // `source`, when the node is not a clip. Sprite frames named by path ({"sprite":
+    // "chars/bf#idle0"}) are loaded from `origin` as the sprite asset type.
     static std::unique_ptr<AnimationClip> FromJson(const JsonNode& node, std::string_view source,
-                                                   const ObjectLookup& lookup = {});
+                                                   const AssetOrigin& origin = {});
+
+    // The asset type of sprite frames named by path. The renderer sets its sprite type when it
+    // registers its assets; until then such frames read as none (warned).
+    static void SetSpriteAssetType(std::type_index type);
 
 private:
     float explicitLength = -1.f;

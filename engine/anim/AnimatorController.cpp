@@ -273,14 +273,14 @@ struct ControllerReader {
 }  // namespace
 
 std::unique_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string_view source,
-                                                                 const AnimationClip::ObjectLookup& lookup) {
+                                                                 const AssetOrigin& origin) {
     JsonNode root = JsonNode::Parse(text, source);
     if (root.IsAbsent()) return nullptr;  // the parser logged why
-    return FromJson(root, source, lookup);
+    return FromJson(root, source, origin);
 }
 
 std::unique_ptr<AnimatorController> AnimatorController::FromJson(const JsonNode& node, std::string_view source,
-                                                                 const AnimationClip::ObjectLookup& lookup) {
+                                                                 const AssetOrigin& origin) {
     ControllerReader reader{std::string(source)};
     if (!node.IsObject() || !node["layers"].IsArray()) {
         reader.Problem("it needs an object with a \"layers\" list");
@@ -302,7 +302,7 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const JsonNode&
         parameter.defaultBool = p["default"].AsBool(false);
     }
     for (JsonNode c : node["clips"]) {
-        if (auto clip = AnimationClip::FromJson(c, source, lookup)) controller->AddClip(std::move(clip));
+        if (auto clip = AnimationClip::FromJson(c, source, origin)) controller->AddClip(std::move(clip));
     }
     for (JsonNode l : node["layers"]) reader.Layer(l, controller->AddLayer(l["name"].AsString("Base Layer")));
     controller->Compiled();  // reports what does not fit now, where the file is named

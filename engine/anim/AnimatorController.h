@@ -21,7 +21,9 @@
 // A transition with "exitTime" waits for it; an any-state transition may restart the state it
 // leads to unless "canTransitionToSelf" is false. Condition modes are if, ifNot (bools and triggers),
 // greater, less (floats and ints; "value" is the threshold), equals and notEqual (ints).
-// Event arguments are "int", "float", "text" or "object" (a path given to the lookup).
+// Event arguments are "int", "float", "text" or "object" (a path, resolved when the event fires:
+// see AnimationEvent). Sprite frames are "name", "index" or "sprite" (an asset path, such as the
+// frame of a sprite sheet "chars/bf#idle0", loaded from where the controller came from).
 #include <deque>
 #include <memory>
 #include <string>
@@ -134,9 +136,9 @@ public:
     // From JSON text or a node; none, with a logged error naming `source`, when it is not a
     // controller. Parts that are wrong (unknown states or parameters) are logged and left out.
     static std::unique_ptr<AnimatorController> FromJson(std::string_view text, std::string_view source,
-                                                        const AnimationClip::ObjectLookup& lookup = {});
+                                                        const AssetOrigin& origin = {});
     static std::unique_ptr<AnimatorController> FromJson(const JsonNode& node, std::string_view source,
-                                                        const AnimationClip::ObjectLookup& lookup = {});
+                                                        const AssetOrigin& origin = {});
 
     // The checked form animators run, made on first use after a change (problems logged once).
     std::shared_ptr<const detail::CompiledController> Compiled() const;

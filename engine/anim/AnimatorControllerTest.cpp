@@ -41,10 +41,8 @@ constexpr const char* kSinger = R"({
 class AnimatorControllerTest : public testing::EngineTest {};
 
 TEST_F(AnimatorControllerTest, LoadsAndRunsFromJson) {
-    GameObject* mic = GameObject::Create("mic");
-    auto lookup = [mic](const std::string& path) -> Object* { return path == "props/mic" ? mic : nullptr; };
     LogCapture log;
-    auto controller = AnimatorController::FromJson(kSinger, "bf.controller", lookup);
+    auto controller = AnimatorController::FromJson(kSinger, "bf.controller");
     ASSERT_TRUE(controller);
     EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
     EXPECT_EQ(controller->name, "bf");
@@ -52,6 +50,7 @@ TEST_F(AnimatorControllerTest, LoadsAndRunsFromJson) {
     EXPECT_FLOAT_EQ(controller->FindClip("sing0")->length(), 0.5f);
 
     GameObject* singer = GameObject::Create("singer");
+    GameObject::Create("mic", GameObject::Create("props", singer->transform())->transform());  // the event's object
     auto* recorder = singer->AddComponent<testing::FrameRecorder>();
     Animator* animator = singer->AddComponent<Animator>();
     animator->runtimeAnimatorController = controller.get();

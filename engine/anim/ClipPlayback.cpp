@@ -2,11 +2,83 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+
+#include "engine/anim/AnimationEventPolicy.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/AssetLoaders.h"
 
 namespace engine::detail {
 namespace {
 // A frame that spans more passes of a looping clip than this fires the events of the last ones.
 constexpr long kMaxEventPasses = 16;
+
+// What the events of this world were refused, so that a looping clip reports it once.
+struct RefusedEvents final : FrameSystem {
+    std::set<std::string, std::less<>> reported;
+    bool First(const std::string& key) { return reported.insert(key).second; }
+};
+
+// The object an event names by path, as the type the receiving method takes.
+Object* ResolveObject(const AnimationClip& clip, const AnimationEvent& e, GameObject& root, const MethodInfo& method) {
+    const std::string& path = e.objectPath;
+    GameObject* found = nullptr;
+    if (path.front() == '/') found = GameObject::Find(path);
+    else if (Transform* t = root.transform()->Find(path)) found = t->gameObject();
+    if (found && method.accepts) {
+        if (method.accepts(found)) return found;
+        for (const auto& c : found->components()) {
+            if (c->IsAlive() && method.accepts(c.get())) return c.get();
+        }
+    }
+    bool looked = e.resolvedType == method.objectType;  // found or missed before: once is enough
+    if (looked && e.resolvedAsset) return e.resolvedAsset.get();
+    if (!looked && method.objectType && AssetLoaders::Find(std::type_index(*method.objectType))) {
+        e.resolvedType = method.objectType;
+        e.resolvedAsset = clip.origin.Load(path, std::type_index(*method.objectType));
+        if (e.resolvedAsset) return e.resolvedAsset.get();
+    }
+    if (!e.reportedMissing) {
+        e.reportedMissing = true;
+        Log::Warning("animation event " + e.functionName + " in clip " + clip.name + " on " + root.ToString() +
+                     ": nothing at \"" + path + "\" for its argument; it gets none");
+    }
+    return nullptr;
+}
+
+// Calls the event's method on every component of the object that declares it and may take it.
+void Send(const AnimationClip& clip, const AnimationEvent& e, GameObject& root) {
+    MethodArg given = e.argument;
+    if (Object* o = e.objectArgument.object()) given = o;
+    MethodArgKind kind = !e.objectPath.empty() && KindOf(given) == MethodArgKind::None ? MethodArgKind::Object : KindOf(given);
+    std::vector<Ref<engine::Component>> targets;  // components added or removed by a receiver do not join
+    for (const auto& c : root.components()) targets.emplace_back(c.get());
+    bool received = false, refused = false;
+    for (auto& ref : targets) {
+        engine::Component* c = ref.get();
+        if (!c) continue;
+        auto method = FindMethod(c, e.functionName, kind);
+        if (!method) continue;
+        if (!AnimationEventPolicy::Allows(*c, e.functionName)) {
+            refused = true;
+            std::string key = std::string(c->TypeName()) + "." + e.functionName;
+            if (Engine::System<RefusedEvents>().First(key)) {
+                Log::Error("animation event " + e.functionName + " in clip " + clip.name + " on " + root.ToString() +
+                           ": " + c->TypeName() + " does not allow it from animations; ignored");
+            }
+            continue;
+        }
+        MethodArg arg = given;
+        if (!e.objectArgument && !e.objectPath.empty() && method->argKind == MethodArgKind::Object) {
+            arg = ResolveObject(clip, e, root, *method);
+        }
+        CallMethod(*method, *c, arg);
+        received = true;
+    }
+    if (!received && !refused) Log::Error("animation event " + e.functionName + " has no receiver on " + root.ToString());
+}
+
 }  // namespace
 
 double ClipTime(const AnimationClip& clip, double stateTime) {
@@ -62,9 +134,7 @@ void FireEvents(const AnimationClip& clip, double from, double to, bool includeS
                 const std::function<bool()>& keepGoing) {
     if (clip.events.empty() || to < from) return;
     auto send = [&](const AnimationEvent& e) {
-        MethodArg arg = e.argument;
-        if (Object* o = e.objectArgument.object()) arg = o;
-        root.SendMessage(e.functionName, arg, /*requireReceiver=*/true);
+        Send(clip, e, root);
         return keepGoing();
     };
     auto passed = [&](double t) { return (t > from || (includeStart && t == from)) && t <= to; };

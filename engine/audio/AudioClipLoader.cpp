@@ -287,12 +287,18 @@ AudioClipRequest AudioClipLoader::FromAddressAsync(const std::string& address) {
 void AudioClipLoader::SetFetcher(AudioFetcher fetcher) { Engine::System<AudioLoadQueue>().fetcher = std::move(fetcher); }
 
 void RegisterAudioAssets() {
-    AssetLoaders::Register<AudioClip>({".mp3", ".wav"}, [](const AssetData& data) -> std::unique_ptr<AudioClip> {
-        AudioDecodeResult decoded = DecodeAudio(data.bytes);
-        if (!decoded.warning.empty()) Log::Warning(std::string(data.source) + ": " + decoded.warning);
-        if (!decoded.ok()) throw std::runtime_error(decoded.error);  // the registry logs it
-        return AudioClip::FromPcm(std::string(data.name), std::move(*decoded.pcm));
-    });
+    // Decoded on an engine worker for asynchronous loads.
+    AssetLoaders::Register<AudioClip, std::shared_ptr<AudioDecodeResult>>(
+        {".mp3", ".wav"},
+        [](const AssetData& data) {
+            auto decoded = std::make_shared<AudioDecodeResult>(DecodeAudio(data.bytes));
+            if (!decoded->ok()) throw std::runtime_error(decoded->error);  // the registry logs it
+            return decoded;
+        },
+        [](const AssetData& data, std::shared_ptr<AudioDecodeResult>& decoded) -> std::shared_ptr<AudioClip> {
+            if (!decoded->warning.empty()) Log::Warning(std::string(data.source) + ": " + decoded->warning);
+            return AudioClip::FromPcm(std::string(data.name), std::move(*decoded->pcm));
+        });
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // A piece of work that finishes on a later frame (scene load, resource request, web request).
 // Routines wait on it with `co_await op`; callers may also poll isDone() or subscribe.
-// Copies share one state, so a handle can be stored and handed around.
+// Copies share one state, so a handle can be stored and handed around. Everything but the
+// progress is main-thread only; an engine worker may move the progress while it loads.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,7 +15,7 @@ public:
     AsyncOperation() : state(std::make_shared<State>()) {}
 
     bool isDone() const { return state->done; }
-    float progress() const { return state->progress; }
+    float progress() const { return state->progress.load(std::memory_order_relaxed); }
     bool allowSceneActivation() const { return state->allowActivation; }
     void SetAllowSceneActivation(bool allow) { state->allowActivation = allow; }
     void AllowActivation() { state->allowActivation = true; }
@@ -25,11 +27,11 @@ public:
     }
 
     // For the producer of the operation.
-    void SetProgress(float p) { state->progress = p; }
+    void SetProgress(float p) { state->progress.store(p, std::memory_order_relaxed); }
     void Complete() {
         if (state->done) return;
         state->done = true;
-        state->progress = 1.f;
+        state->progress.store(1.f, std::memory_order_relaxed);
         auto callbacks = std::move(state->completed);
         for (auto& cb : callbacks) cb();
     }
@@ -39,7 +41,7 @@ public:
 private:
     struct State {
         bool done = false;
-        float progress = 0.f;
+        std::atomic<float> progress{0.f};
         bool allowActivation = true;
         std::vector<std::function<void()>> completed;
     };

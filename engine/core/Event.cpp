@@ -31,6 +31,8 @@ private:
     bool foundExact = false;
 };
 
+}  // namespace
+
 MethodArgKind KindOf(const MethodArg& arg) {
     switch (arg.index()) {
         case 1: return MethodArgKind::Int;
@@ -41,18 +43,25 @@ MethodArgKind KindOf(const MethodArg& arg) {
     }
 }
 
-}  // namespace
+std::optional<MethodInfo> FindMethod(Object* target, std::string_view method, MethodArgKind argKind) {
+    if (!target || !target->IsAlive()) return std::nullopt;
+    MethodFinder finder(method, argKind);
+    target->Reflect(finder);
+    return std::move(finder.found);
+}
+
+void CallMethod(const MethodInfo& method, const Object& target, const MethodArg& argument) {
+    try {
+        method.call(argument);
+    } catch (const std::exception& e) {
+        Log::Error("calling " + std::string(method.name) + " on " + target.ToString() + " failed: " + e.what());
+    }
+}
 
 bool InvokeMethod(Object* target, std::string_view method, const MethodArg& argument) {
-    if (!target || !target->IsAlive()) return false;
-    MethodFinder finder(method, KindOf(argument));
-    target->Reflect(finder);
-    if (!finder.found) return false;
-    try {
-        finder.found->call(argument);
-    } catch (const std::exception& e) {
-        Log::Error("calling " + std::string(method) + " on " + target->ToString() + " failed: " + e.what());
-    }
+    auto found = FindMethod(target, method, KindOf(argument));
+    if (!found) return false;
+    CallMethod(*found, *target, argument);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Code events (listeners added at run time) and scene-bound events (calls to a method by name
 // on an object, stored in prefab and scene files, plus run-time listeners).
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,12 @@ private:
 // Calls `method` on `target` (a component, or a game object's own methods such as SetActive).
 // Returns false when the target has no method of that name.
 bool InvokeMethod(Object* target, std::string_view method, const MethodArg& argument = {});
+// The method of that name that the target declares for calls by name (among overloads, the one
+// taking `argKind`); none when it has none.
+std::optional<MethodInfo> FindMethod(Object* target, std::string_view method, MethodArgKind argKind = MethodArgKind::None);
+// Runs a found method on its target, logging what it throws.
+void CallMethod(const MethodInfo& method, const Object& target, const MethodArg& argument);
+MethodArgKind KindOf(const MethodArg& argument);
 
 // One stored call of a scene-bound event.
 struct PersistentCall {

@@ -79,6 +79,9 @@ struct MethodInfo {
     const char* name;
     MethodArgKind argKind;
     std::function<void(const MethodArg&)> call;  // converts the argument where it can
+    // Object arguments: the type the method takes, and whether an object is one.
+    const std::type_info* objectType = nullptr;
+    bool (*accepts)(Object*) = nullptr;
 };
 
 class Reflector {
@@ -389,11 +392,14 @@ void Reflector::Method(const char* name, void (C::*method)(A), C* self) {
                       (self->*method)(static_cast<Arg>(v));
                   }});
     } else if constexpr (std::is_pointer_v<Arg>) {
-        OnMethod({name, MethodArgKind::Object, [self, method](const MethodArg& arg) {
+        using Target = std::remove_cv_t<std::remove_pointer_t<Arg>>;
+        OnMethod({name, MethodArgKind::Object,
+                  [self, method](const MethodArg& arg) {
                       Arg p = nullptr;
                       if (auto* o = std::get_if<Object*>(&arg)) p = *o ? dynamic_cast<Arg>(*o) : nullptr;
                       (self->*method)(p);
-                  }});
+                  },
+                  &typeid(Target), [](Object* o) { return o && dynamic_cast<Target*>(o) != nullptr; }});
     } else {
         static_assert(sizeof(Arg) == 0, "methods called by name take none or one int, float, text or object argument");
     }

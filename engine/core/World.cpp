@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -17,8 +18,14 @@ std::unique_ptr<World>& WorldSlot() {
     return world;
 }
 
-std::map<std::string, SceneManager::Builder, std::less<>>& Builders() {
-    static std::map<std::string, SceneManager::Builder, std::less<>> builders;
+// A scene is made either straight by its builder or from data decoded first.
+struct SceneEntry {
+    SceneManager::Builder builder;
+    SceneManager::Preparer prepare;
+};
+
+std::map<std::string, SceneEntry, std::less<>>& Builders() {
+    static std::map<std::string, SceneEntry, std::less<>> builders;
     return builders;
 }
 
@@ -479,28 +486,68 @@ std::vector<Scene*> World::LoadedScenes() const {
     return out;
 }
 
-void World::QueueLoad(std::string name, AsyncOperation op) { loads.push_back({std::move(name), std::move(op)}); }
+void World::QueueLoad(std::string name, AsyncOperation op, bool async) {
+    PendingLoad load;
+    load.name = std::move(name);
+    load.op = std::move(op);
+    load.async = async;
+    loads.push_back(std::move(load));
+}
 
 void World::ProcessLoads() {
     while (!loads.empty()) {
         PendingLoad& front = loads.front();
+        if (!front.decoding && !front.decoded && front.async) {
+            auto it = Builders().find(front.name);
+            if (it != Builders().end() && it->second.prepare) {
+                // Read and decoded on the worker; the frames go on until it is ready. Its progress
+                // stays below the 0.9 that means "ready to be let in".
+                SceneManager::DecodeStep step = it->second.prepare();
+                auto decoded = std::make_shared<PendingLoad::Decoded>();
+                front.decoded = decoded;
+                front.decoding = true;
+                AsyncOperation op = front.op;
+                BackgroundWork::Run(
+                    [step, decoded, op]() mutable {
+                        if (step) decoded->builder = step([&op](float p) { op.SetProgress(0.8f * std::clamp(p, 0.f, 1.f)); });
+                    },
+                    [decoded] { decoded->ready = true; });
+            }
+        }
+        if (front.decoding) {
+            if (!front.decoded->ready) return;
+            front.decoding = false;
+        }
         if (!front.reported) {
-            // Building is synchronous; what remains is the activation.
+            // What remains is the activation.
             front.reported = true;
             front.op.SetProgress(0.9f);
         }
         if (!front.op.allowSceneActivation()) return;
         PendingLoad load = std::move(front);
         loads.pop_front();
-        SwitchScene(load.name);
+        SwitchScene(load.name, load.decoded ? &load.decoded->builder : nullptr);
         load.op.Complete();
     }
 }
 
-void World::SwitchScene(const std::string& name) {
+void World::SwitchScene(const std::string& name, SceneManager::Builder* prepared) {
     auto it = Builders().find(name);
     if (it == Builders().end()) {
         Log::Error("cannot load scene " + name + ": no such scene");
+        return;
+    }
+    SceneManager::Builder build;
+    if (prepared) {
+        build = std::move(*prepared);
+    } else if (it->second.prepare) {
+        SceneManager::DecodeStep step = it->second.prepare();
+        if (step) build = step([](float) {});
+    } else {
+        build = it->second.builder;
+    }
+    if (!build) {
+        Log::Error("cannot load scene " + name + ": its data could not be read; the current scene stays");
         return;
     }
     // Single mode: everything not persistent dies.
@@ -527,7 +574,7 @@ void World::SwitchScene(const std::string& name) {
     time.levelLoadTime = time.time;
     SuspendWakes();
     try {
-        it->second();
+        build();
     } catch (const std::exception& e) {
         Log::Error("building scene " + name + " failed: " + e.what());
     }
@@ -632,7 +679,10 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void SceneManager::Register(std::string name, Builder builder) { Builders()[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) { Builders()[std::move(name)] = {std::move(builder), {}}; }
+void SceneManager::RegisterPrepared(std::string name, Preparer prepare) {
+    Builders()[std::move(name)] = {{}, std::move(prepare)};
+}
 
 bool SceneManager::IsRegistered(std::string_view name) { return Builders().find(name) != Builders().end(); }
 
@@ -647,7 +697,7 @@ void SceneManager::LoadScene(std::string_view name) {
         Log::Error("cannot load scene " + std::string(name) + ": no such scene");
         return;
     }
-    World::Get().QueueLoad(std::string(name), AsyncOperation());
+    World::Get().QueueLoad(std::string(name), AsyncOperation(), false);
 }
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
@@ -657,7 +707,7 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
         op.Complete();  // nothing to wait for; the current scene stays
         return op;
     }
-    World::Get().QueueLoad(std::string(name), op);
+    World::Get().QueueLoad(std::string(name), op, true);
     return op;
 }
 

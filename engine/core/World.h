@@ -56,7 +56,7 @@ public:
     Scene* activeScene() const { return active; }
     Scene* PersistentScene();
     void MakePersistent(GameObject* g);
-    void QueueLoad(std::string name, AsyncOperation op);
+    void QueueLoad(std::string name, AsyncOperation op, bool async);
     std::vector<Scene*> LoadedScenes() const;
 
     // Frame.
@@ -82,7 +82,7 @@ private:
     void CallOnDestroyTree(GameObject* g);
     void ProcessDestroys();
     void ProcessLoads();
-    void SwitchScene(const std::string& name);
+    void SwitchScene(const std::string& name, SceneManager::Builder* prepared);
     void CompactEnabled();
     void RunPhase(FramePhase phase);
     struct PendingRemap {
@@ -110,7 +110,14 @@ private:
     struct PendingLoad {
         std::string name;
         AsyncOperation op;
+        bool async = false;
         bool reported = false;
+        bool decoding = false;  // a worker reads and decodes the scene's data
+        struct Decoded {
+            bool ready = false;
+            SceneManager::Builder builder;
+        };
+        std::shared_ptr<Decoded> decoded;
     };
     std::deque<PendingLoad> loads;
     unsigned cloneEpoch = 0;

@@ -87,6 +87,8 @@ public:
         }
         for (auto& k : keys) k.BeginFrame();
         for (auto& b : buttons) b.BeginFrame();
+        typed.clear();
+        scroll = {};
     }
 
     LiveTouch* FindLive(int64_t finger) {
@@ -155,6 +157,12 @@ public:
                 else keys[k].Release();
                 break;
             }
+            case K::Text:
+                typed += e.text;
+                break;
+            case K::Scroll:
+                scroll = scroll + e.position;
+                break;
             case K::ReleaseAll:
                 for (auto& t : live) {
                     if (t.Live()) End(t, TouchPhase::Canceled);
@@ -188,6 +196,8 @@ public:
     std::array<Switch, static_cast<size_t>(KeyCode::Count)> keys{};
     std::array<Switch, kMouseButtons> buttons{};
     Vector2 mouse;
+    std::string typed;
+    Vector2 scroll;
     bool touchSupported = false;
 };
 
@@ -224,6 +234,9 @@ bool Input::anyKeyDown() {
            std::any_of(s.buttons.begin(), s.buttons.end(), [](const Switch& b) { return b.down; });
 }
 
+const std::string& Input::inputString() { return State().typed; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
+
 void Input::Feed(const InputEvent& event) { State().queued.push_back(event); }
 
 void Input::FeedTouchDown(int64_t finger, Vector2 position) {
@@ -241,6 +254,13 @@ void Input::FeedMouseButton(int button, bool down) {
     Feed({.kind = InputEvent::Kind::MouseButton, .button = button, .down = down});
 }
 void Input::FeedKey(KeyCode key, bool down) { Feed({.kind = InputEvent::Kind::Key, .key = key, .down = down}); }
+void Input::FeedText(std::string utf8) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = std::move(utf8);
+    Feed(e);
+}
+void Input::FeedScroll(Vector2 delta) { Feed({.kind = InputEvent::Kind::Scroll, .position = delta}); }
 void Input::FeedReleaseAll() {
     InputEvent e;
     e.kind = InputEvent::Kind::ReleaseAll;

@@ -9,8 +9,12 @@
 // A touch that begins and ends within one frame is not lost: it reads Began in that frame and
 // Ended in the next. The same holds for a key or a mouse button pressed and released within one
 // frame (down in that frame, up in the next).
+//
+// Typed text and the mouse wheel arrive here too: input fields read the text of the frame, the
+// event system scrolls what is under the mouse by the wheel of the frame.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,13 +48,14 @@ enum class KeyCode {
 // Raw events, as a backend reports them. Finger ids of a backend may be any number (SDL gives
 // 64-bit ids); the frame state hands out small stable ids of its own.
 struct InputEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, ReleaseAll };
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseButton, Key, ReleaseAll, Text, Scroll };
     Kind kind = Kind::MouseMove;
     int64_t finger = 0;
-    Vector2 position{};
+    Vector2 position{};  // Scroll: the wheel's turn, x sideways, y positive away from the user
     int button = 0;      // mouse: 0 left, 1 right, 2 middle
     KeyCode key = KeyCode::None;
     bool down = false;   // MouseButton and Key
+    std::string text{};  // Text: UTF-8 as typed (composed by the platform's input method)
 };
 
 class Input {
@@ -73,6 +78,11 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();  // a key or mouse button went down this frame
 
+    // Text typed this frame (UTF-8), in typing order; empty when nothing was typed.
+    static const std::string& inputString();
+    // The mouse wheel's turn this frame (several turns add up); zero when it did not move.
+    static Vector2 mouseScrollDelta();
+
     // Feeding, for backends. Events queue up and take effect in the next Input phase. Main
     // thread only (SDL delivers its events there).
     static void Feed(const InputEvent& event);
@@ -83,6 +93,8 @@ public:
     static void FeedMouseMove(Vector2 position);
     static void FeedMouseButton(int button, bool down);
     static void FeedKey(KeyCode key, bool down);
+    static void FeedText(std::string utf8);
+    static void FeedScroll(Vector2 delta);
     // Focus lost: touches are cancelled, keys and buttons released, so nothing stays stuck.
     static void FeedReleaseAll();
 

@@ -133,5 +133,19 @@ TEST_F(InputTest, CancelAndFocusLossEndEverything) {
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
 }
 
+TEST_F(InputTest, TypedTextAndWheelBelongToTheirFrame) {
+    script->Queue(Frame{}.Key(KeyCode::LeftShift).Type("Hé"));
+    Input::FeedText("!");
+    Input::FeedScroll({0, 1});
+    Input::FeedScroll({0, 2});
+    Step();
+    EXPECT_EQ(Input::inputString(), "!Hé") << "fed text and scripted text in arrival order";
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 3})) << "turns within a frame add up";
+    Step();  // the script repeats its frame: keys stay held, text and wheel do not repeat
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftShift));
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2{});
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,8 @@ namespace engine {
 void ScriptedInputSource::Poll(std::vector<InputEvent>& events) {
     Frame next = last;
     next.canceled.clear();
+    next.text.clear();
+    next.scroll = {};
     if (!frames.empty()) {
         next = std::move(frames.front());
         frames.pop_front();
@@ -46,6 +48,14 @@ void ScriptedInputSource::Poll(std::vector<InputEvent>& events) {
     for (int b : next.mouseButtons) {
         if (!last.mouseButtons.count(b)) events.push_back({.kind = InputEvent::Kind::MouseButton, .button = b, .down = true});
     }
+
+    if (!next.text.empty()) {
+        InputEvent typed;
+        typed.kind = InputEvent::Kind::Text;
+        typed.text = next.text;
+        events.push_back(std::move(typed));
+    }
+    if (next.scroll != Vector2{}) events.push_back({.kind = InputEvent::Kind::Scroll, .position = next.scroll});
 
     for (auto f : next.canceled) next.fingers.erase(f);
     next.canceled.clear();

@@ -3,7 +3,7 @@
 // the screen and where, which keys and mouse buttons are held and where the mouse is; the
 // source turns the difference to the previous frame into raw events, so the phases the game
 // sees come from the same rules as real input. A frame with nothing queued repeats the last
-// one (fingers stay, keys stay held).
+// one (fingers stay, keys stay held); typed text and wheel turns belong to their frame only.
 //
 //     auto script = std::make_shared<ScriptedInputSource>();
 //     Input::SetSource(script);
@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/input/Input.h"
 
@@ -25,6 +26,8 @@ public:
         std::set<KeyCode> keys;
         std::set<int> mouseButtons;
         Vector2 mouse;
+        std::string text;  // typed in this frame
+        Vector2 scroll;    // wheel turn in this frame
 
         Frame& Finger(int64_t finger, Vector2 position) { fingers[finger] = position; return *this; }
         Frame& Cancel(int64_t finger) { canceled.insert(finger); return *this; }
@@ -34,6 +37,8 @@ public:
             mouseButtons = std::move(buttons);
             return *this;
         }
+        Frame& Type(std::string utf8) { text += utf8; return *this; }
+        Frame& Scroll(Vector2 delta) { scroll = delta; return *this; }
     };
 
     void Queue(Frame frame) { frames.push_back(std::move(frame)); }

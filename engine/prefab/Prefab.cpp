@@ -1,5 +1,6 @@
 #include "engine/prefab/Prefab.h"
 
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 
@@ -8,7 +9,9 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonArchive.h"
+#include "engine/prefab/FileReferences.h"
 #include "engine/storage/AssetLoaders.h"
+#include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -51,46 +54,6 @@ private:
     std::string_view source;
 };
 
-// Reads references after every object of the file exists.
-class ReadResolver final : public JsonReferenceResolver {
-public:
-    ReadResolver(const Prefab::ResourceLookup& l, std::string_view what) : lookup(l), source(what) {}
-    std::unordered_map<int64_t, Object*> objects;
-
-    void ReadReference(const Json& value, const RefSlot& slot) override { pending.push_back({value, slot}); }
-    Json WriteReference(Object&) override { return nullptr; }
-
-    void Resolve() {
-        for (auto& [value, slot] : pending) {
-            Object* target = nullptr;
-            if (value.is_object() && value.contains("ref") && value["ref"].is_number_integer()) {
-                auto it = objects.find(value["ref"].get<int64_t>());
-                if (it != objects.end()) target = it->second;
-                else Log::Error("prefab " + std::string(source) + ": reference to unknown id " + value["ref"].dump());
-            } else if (value.is_object() && value.contains("resource") && value["resource"].is_string()) {
-                std::string path = value["resource"].get<std::string>();
-                target = lookup && slot.type ? lookup(path, *slot.type) : nullptr;
-                if (!target) Log::Error("prefab " + std::string(source) + ": missing resource " + path);
-            } else {
-                Log::Error("prefab " + std::string(source) + ": bad reference " + value.dump());
-            }
-            if (target && !slot.set(slot.ref, target)) {
-                Log::Error("prefab " + std::string(source) + ": reference to " + target->ToString() + " has the wrong type");
-            }
-        }
-        pending.clear();
-    }
-
-private:
-    struct Pending {
-        Json value;
-        RefSlot slot;
-    };
-    std::vector<Pending> pending;
-    const Prefab::ResourceLookup& lookup;
-    std::string_view source;
-};
-
 void AssignIds(const GameObject& g, WriteResolver& r) {
     r.ids.emplace(&g, static_cast<int>(r.ids.size()) + 1);
     for (auto& c : g.components()) {
@@ -130,7 +93,7 @@ Json WriteEntity(const GameObject& g, WriteResolver& r) {
 }
 
 struct Reader {
-    ReadResolver& resolver;
+    detail::FileReferenceReader& resolver;
     std::string_view source;
     bool live = false;  // roots go straight into the active scene
     bool ok = true;
@@ -231,14 +194,14 @@ bool Parse(std::string_view text, std::string_view source, Json& out) {
 
 }  // namespace
 
-std::unique_ptr<GameObject> Prefab::FromJson(std::string_view text, std::string_view source, const ResourceLookup& lookup) {
-    Json doc;
-    if (!Parse(text, source, doc)) return nullptr;
+namespace {
+
+std::unique_ptr<GameObject> FromDocument(const Json& doc, std::string_view source, const Prefab::ResourceLookup& lookup) {
     if (!doc.contains("root")) {
         Log::Error("prefab " + std::string(source) + " has no \"root\" entity");
         return nullptr;
     }
-    ReadResolver resolver(lookup ? lookup : DefaultLookup(), source);
+    detail::FileReferenceReader resolver(lookup ? lookup : DefaultLookup(), "prefab " + std::string(source));
     Reader reader{resolver, source};
     auto root = reader.Entity(doc["root"], nullptr, 0);
     if (!reader.ok || !root) return nullptr;
@@ -246,26 +209,35 @@ std::unique_ptr<GameObject> Prefab::FromJson(std::string_view text, std::string_
     return root;
 }
 
-std::vector<std::unique_ptr<GameObject>> Prefab::RootsFromJson(std::string_view text, std::string_view source,
-                                                               const ResourceLookup& lookup) {
-    std::vector<std::unique_ptr<GameObject>> roots;
+// Scene files: parsed first (on a worker when the load is asynchronous), built into the new
+// scene on the main thread. Wakes are held while a scene builds, so every field and reference
+// is in place before Awake.
+SceneManager::Builder SceneBuilder(std::shared_ptr<const Json> doc, std::string name) {
+    if (!doc) return {};
+    if (!doc->contains("roots") || !(*doc)["roots"].is_array()) {
+        Log::Error("scene file " + name + " has no \"roots\" list");
+        return {};
+    }
+    return [doc, name] {
+        detail::FileReferenceReader resolver(DefaultLookup(), "prefab " + name);
+        Reader reader{resolver, name, true};
+        for (const Json& e : (*doc)["roots"]) reader.Entity(e, nullptr, 0);
+        resolver.Resolve();
+    };
+}
+
+std::shared_ptr<const Json> ParseScene(std::string_view text, const std::string& name) {
+    auto doc = std::make_shared<Json>();
+    if (!Parse(text, name, *doc)) return nullptr;
+    return doc;
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> Prefab::FromJson(std::string_view text, std::string_view source, const ResourceLookup& lookup) {
     Json doc;
-    if (!Parse(text, source, doc)) return roots;
-    if (!doc.contains("roots") || !doc["roots"].is_array()) {
-        Log::Error("scene file " + std::string(source) + " has no \"roots\" list");
-        return roots;
-    }
-    ReadResolver resolver(lookup ? lookup : DefaultLookup(), source);
-    Reader reader{resolver, source};
-    for (const Json& e : doc["roots"]) {
-        if (auto root = reader.Entity(e, nullptr, 0)) roots.push_back(std::move(root));
-    }
-    if (!reader.ok) {
-        roots.clear();
-        return roots;
-    }
-    resolver.Resolve();
-    return roots;
+    if (!Parse(text, source, doc)) return nullptr;
+    return FromDocument(doc, source, lookup);
 }
 
 std::string Prefab::ToJson(const GameObject& root, bool prettyPrint, const ResourcePath& paths) {
@@ -278,19 +250,32 @@ std::string Prefab::ToJson(const GameObject& root, bool prettyPrint, const Resou
 
 void Prefab::RegisterSceneFromJson(std::string sceneName, std::string text) {
     std::string name = sceneName;
-    SceneManager::Register(std::move(sceneName), [name, text = std::move(text)] {
-        // Built straight into the new scene; wakes are held while a scene builds, so every
-        // field and reference is in place before Awake.
-        Json doc;
-        if (!Parse(text, name, doc)) return;
-        if (!doc.contains("roots") || !doc["roots"].is_array()) {
-            Log::Error("scene file " + name + " has no \"roots\" list");
-            return;
+    auto shared = std::make_shared<const std::string>(std::move(text));
+    SceneManager::RegisterPrepared(std::move(sceneName), [name, shared]() -> SceneManager::DecodeStep {
+        return [name, shared](const SceneManager::Progress& progress) {
+            auto doc = ParseScene(*shared, name);
+            progress(1.f);
+            return SceneBuilder(std::move(doc), name);
+        };
+    });
+}
+
+void Prefab::RegisterSceneFile(std::string sceneName, std::string resourcePath) {
+    std::string name = sceneName;
+    SceneManager::RegisterPrepared(std::move(sceneName), [name, resourcePath]() -> SceneManager::DecodeStep {
+        auto file = Resources::Find(resourcePath, {".json"});
+        if (!file) {
+            Log::Error("scene " + name + ": no scene file \"" + resourcePath + "\" in " + Resources::Root().string());
+            return {};
         }
-        ReadResolver resolver(DefaultLookup(), name);
-        Reader reader{resolver, name, true};
-        for (const Json& e : doc["roots"]) reader.Entity(e, nullptr, 0);
-        resolver.Resolve();
+        return [name, path = *file](const SceneManager::Progress& progress) -> SceneManager::Builder {
+            auto text = File::ReadText(path);
+            if (!text) return {};
+            progress(0.5f);
+            auto doc = ParseScene(*text, name);
+            progress(1.f);
+            return SceneBuilder(std::move(doc), name);
+        };
     });
 }
 
@@ -299,7 +284,22 @@ void Prefab::SetDefaultResourceLookup(ResourceLookup lookup) {
 }
 
 void Prefab::RegisterAssetKind() {
-    AssetLoaders::Register<GameObject>({".json"}, [](const AssetData& data) { return FromJson(data.text(), data.source); });
+    // Parsed on a worker for asynchronous loads; what the prefab names comes from where it came from.
+    AssetLoaders::Register<GameObject, std::shared_ptr<const Json>>(
+        {".json"},
+        [](const AssetData& data) {
+            auto doc = std::make_shared<Json>();
+            std::string error;
+            if (!ParseJson(data.text(), *doc, &error)) throw std::runtime_error("not valid JSON: " + error);
+            if (!doc->is_object()) throw std::runtime_error("not a JSON object");
+            return std::shared_ptr<const Json>(std::move(doc));
+        },
+        [](const AssetData& data, std::shared_ptr<const Json>& doc) -> std::shared_ptr<GameObject> {
+            AssetOrigin origin = data.origin;
+            return FromDocument(*doc, data.source, [origin](const std::string& path, const std::type_info& type) {
+                return origin.Load(path, std::type_index(type));
+            });
+        });
 }
 void Prefab::SetDefaultResourcePath(ResourcePath paths) { DefaultPaths() = std::move(paths); }
 

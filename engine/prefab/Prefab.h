@@ -34,11 +34,16 @@ public:
 
     // Registers a scene whose objects come from a scene file's text.
     static void RegisterSceneFromJson(std::string sceneName, std::string text);
+    // Registers a scene read from a scene file of the packaged resources ("scenes/Home" for
+    // "scenes/Home.json"); an asynchronous load reads and parses it on an engine worker. A file
+    // that is missing or broken is logged when the scene is loaded, and the current scene stays.
+    static void RegisterSceneFile(std::string sceneName, std::string resourcePath);
 
     static void SetDefaultResourceLookup(ResourceLookup lookup);  // none: back to the packaged resources
     static void SetDefaultResourcePath(ResourcePath paths);
 
-    // Lets Resources::Load<GameObject>("maps/x") and bundles read prefab files (".json").
+    // Lets Resources::Load<GameObject>("maps/x") and bundles read prefab files (".json"). A
+    // prefab from a bundle finds what it names by {"resource": path} in that bundle first.
     static void RegisterAssetKind();
 };
 

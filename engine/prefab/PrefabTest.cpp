@@ -161,5 +161,44 @@ TEST_F(PrefabTest, SceneFileBuildsLiveObjectsWithCrossReferences) {
     EXPECT_EQ(lane->indexSeenInAwake, 1);
 }
 
+TEST_F(PrefabTest, SceneFilesLoadOnTheWorkerWhileTheOldSceneRuns) {
+    TemporaryFolder folder;
+    File::WriteText(folder.path() / "scenes" / "stage.json", R"({"roots": [
+        {"name": "Line", "id": 1},
+        {"name": "Lane", "components": [{"type": "Lane", "fields": {"index": 2, "hitLine": {"ref": 1}}}]}]})");
+    File::WriteText(folder.path() / "scenes" / "broken.json", R"({"roots": [)");
+    Resources::SetRoot(folder.path());
+    Prefab::RegisterSceneFile("Stage", "scenes/stage");
+    Prefab::RegisterSceneFile("Broken", "scenes/broken");
+    Prefab::RegisterSceneFile("Gone", "scenes/gone");
+    GameObject::Create("Menu");
+
+    AsyncOperation load = SceneManager::LoadSceneAsync("Stage");
+    load.SetAllowSceneActivation(false);
+    for (int i = 0; i < 1'000'000 && load.progress() < 0.9f; ++i) Engine::RunFrame();
+    EXPECT_FLOAT_EQ(load.progress(), 0.9f) << "read and parsed; waiting to be let in";
+    EXPECT_NE(GameObject::Find("Menu"), nullptr) << "the old scene runs on meanwhile";
+    load.AllowActivation();
+    Engine::RunFrame();
+    EXPECT_TRUE(load.isDone());
+    auto* lane = FindObjectOfType<Lane>();
+    ASSERT_NE(lane, nullptr);
+    EXPECT_EQ(lane->hitLine.get(), GameObject::Find("Line"));
+    EXPECT_EQ(lane->indexSeenInAwake, 2);
+
+    for (const char* bad : {"Broken", "Gone"}) {
+        LogCapture log;
+        AsyncOperation failed = SceneManager::LoadSceneAsync(bad);
+        for (int i = 0; i < 1'000'000 && !failed.isDone(); ++i) Engine::RunFrame();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("cannot load scene ") + bad)) << bad;
+        EXPECT_NE(FindObjectOfType<Lane>(), nullptr) << bad << ": the current scene stays";
+    }
+    SceneManager::LoadScene("Stage");  // the synchronous form reads the file at once
+    Engine::RunFrame();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Stage");
+    EXPECT_NE(FindObjectOfType<Lane>(), nullptr);
+    Resources::SetRoot({});
+}
+
 }  // namespace
 }  // namespace engine

@@ -80,8 +80,14 @@ char32_t NextCodepoint(std::string_view s, size_t& i) {
 
 struct Font::Impl {
     std::map<int, TTF_Font*> faces;  // by size * 4 + style
+    std::vector<std::uint8_t> bytes;  // a font held in memory; empty for one read from its file
     ~Impl() {
         for (auto& [k, f] : faces) TTF_CloseFont(f);
+    }
+    TTF_Font* Open(const std::filesystem::path& file, int pixelSize, int face) const {
+        if (bytes.empty()) return TTF_OpenFontIndex(file.c_str(), pixelSize, face);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face) : nullptr;
     }
 };
 
@@ -89,13 +95,29 @@ Font::Font() : impl(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& path, int faceIndex) {
-    if (!EnsureTtf()) return nullptr;
-    TTF_Font* probe = TTF_OpenFontIndex(path.c_str(), kProbeSize, faceIndex);
-    if (!probe) {
-        Log::Error("cannot open font " + path.string() + ": " + TTF_GetError());
+    return Open(path, {}, faceIndex, nullptr);
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std::string source, int faceIndex, std::string* error) {
+    if (bytes.empty()) {
+        if (error) *error = "no bytes";
+        else Log::Error("cannot open font " + source + ": no bytes");
         return nullptr;
     }
+    return Open(source, std::move(bytes), faceIndex, error);
+}
+
+std::shared_ptr<Font> Font::Open(const std::filesystem::path& path, std::vector<std::uint8_t> bytes, int faceIndex,
+                                 std::string* error) {
+    if (!EnsureTtf()) return nullptr;
     auto f = std::make_shared<Font>();
+    f->impl->bytes = std::move(bytes);
+    TTF_Font* probe = f->impl->Open(path, kProbeSize, faceIndex);
+    if (!probe) {
+        if (error) *error = TTF_GetError();
+        else Log::Error("cannot open font " + path.string() + ": " + TTF_GetError());
+        return nullptr;
+    }
     f->file = path;
     f->face = faceIndex;
     f->name = path.stem().string();
@@ -147,7 +169,7 @@ void* Font::Handle(int pixelSize, bool bold, bool italic) const {
     int key = pixelSize * 4 + style;
     auto it = impl->faces.find(key);
     if (it != impl->faces.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(file.c_str(), pixelSize, face);
+    TTF_Font* f = impl->Open(file, pixelSize, face);
     if (!f) return nullptr;
     TTF_SetFontStyle(f, style);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);

@@ -3,6 +3,7 @@
 // lacks are taken from its fallbacks; every font falls back to the CJK face last, so Japanese,
 // Korean and Chinese text shows in any font. Fonts by language pick a face that covers the
 // language's script.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@ public:
 
     // None (and a logged error) when the file cannot be opened as a font.
     static std::shared_ptr<Font> FromFile(const std::filesystem::path& path, int faceIndex = 0);
+    // A font file held in memory (read from a bundle or the packaged resources); `source` names
+    // where it came from and stands for its path. None when the bytes are not a font: logged,
+    // or told in `error` when that is given.
+    static std::shared_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, std::string source, int faceIndex = 0,
+                                           std::string* error = nullptr);
     // The default interface face (a sans serif with Latin, Greek, Cyrillic and Vietnamese).
     static std::shared_ptr<Font> Default();
     // A face for a language code ("en", "ja", "ko", "zh-CN", ...).
@@ -39,7 +45,7 @@ public:
 
     std::vector<std::shared_ptr<Font>> fallbacks;  // searched in order before the CJK face
 
-    const std::filesystem::path& path() const { return file; }
+    const std::filesystem::path& path() const { return file; }  // or where the bytes came from
     int faceIndex() const { return face; }
     bool HasGlyph(char32_t codepoint) const;
     // The font (this or a fallback) that draws the character; this when none has it.
@@ -54,6 +60,8 @@ public:
     const char* TypeName() const override { return "Font"; }
 
 private:
+    static std::shared_ptr<Font> Open(const std::filesystem::path& path, std::vector<std::uint8_t> bytes, int faceIndex,
+                                      std::string* error);
     struct Impl;
     std::unique_ptr<Impl> impl;
     std::filesystem::path file;

@@ -83,6 +83,15 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::DecodeImage(std::span<const uint8_t> bytes, std::string textureName, std::string& error) {
+    auto t = std::make_shared<Texture>();
+    if (!Decode(bytes, t->w, t->h, t->data, error)) return nullptr;
+    t->name = std::move(textureName);
+    return t;
+}
+
+void Texture::PrepareDecoders() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
 bool Texture::LoadImage(std::span<const uint8_t> bytes) {
     int nw = 0, nh = 0;
     std::vector<uint8_t> decoded;

@@ -23,6 +23,11 @@ public:
     // Decodes PNG or JPEG bytes; none (and a logged error naming `name`) when they are not a picture.
     static std::shared_ptr<Texture> FromImage(std::span<const uint8_t> bytes, std::string name = "texture");
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& path);
+    // The same without logging: none, with `error` saying why. Safe off the main thread once
+    // PrepareDecoders ran.
+    static std::shared_ptr<Texture> DecodeImage(std::span<const uint8_t> bytes, std::string name, std::string& error);
+    // Starts the picture decoders; call on the main thread before decoding elsewhere.
+    static void PrepareDecoders();
 
     // Replaces size and pixels with the decoded picture; false (texture unchanged) on bad bytes.
     bool LoadImage(std::span<const uint8_t> bytes);

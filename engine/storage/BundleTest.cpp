@@ -1,11 +1,13 @@
 #include "engine/storage/Bundle.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <fstream>
+#include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BundleTestSupport.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -16,28 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Entry {
-    std::string name;
-    std::string data;  // a name ending in '/' is a folder
-};
-
-// Writes a zip; entries are stored uncompressed so tests can damage their bytes in place.
-void MakeZip(const fs::path& file, const std::vector<Entry>& entries) {
-    int error = 0;
-    zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(za, nullptr);
-    for (const auto& e : entries) {
-        if (e.name.back() == '/') {
-            zip_dir_add(za, e.name.c_str(), ZIP_FL_ENC_UTF_8);
-            continue;
-        }
-        zip_source_t* src = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
-        zip_int64_t index = zip_file_add(za, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0) << e.name;
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    ASSERT_EQ(zip_close(za), 0);
-}
+using testing::MakeZip;
+using Entry = testing::ZipEntry;
 
 const std::vector<Entry> kStage = {
     {"stages/", ""},
@@ -72,6 +54,7 @@ TEST_F(BundleTest, ListsAndLoadsByName) {
         {"week1", nullptr},  // two entries match
         {"stages/week2", nullptr},
         {"stages", nullptr},
+        {"Stages/week1", nullptr},  // case-sensitive
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -89,6 +72,44 @@ TEST_F(BundleTest, ListsAndLoadsByName) {
     auto raw = bundle->ReadBytes("readme");
     ASSERT_TRUE(raw);
     EXPECT_EQ(std::string(raw->begin(), raw->end()), "no extension");
+}
+
+class BundleInWorldTest : public BundleTest {
+protected:
+    void SetUp() override {
+        Engine::Init(std::make_shared<ManualClock>());
+        BundleTest::SetUp();
+    }
+    void TearDown() override {
+        BundleTest::TearDown();
+        Engine::Shutdown();
+    }
+    static void RunUntilDone(const AsyncOperation& op) {
+        for (int i = 0; i < 1'000'000 && !op.isDone(); ++i) {
+            std::this_thread::yield();
+            Engine::RunFrame();
+        }
+    }
+};
+
+TEST_F(BundleInWorldTest, AsynchronousLoadsReadOnTheWorker) {
+    auto bundle = Bundle::Open(file);
+    ASSERT_TRUE(bundle);
+    auto stage = bundle->LoadAsync<TextAsset>("stages/week1");
+    auto missing = bundle->LoadAsync<TextAsset>("stages/week2");
+    EXPECT_FALSE(stage.isDone());
+    RunUntilDone(stage);
+    RunUntilDone(missing);
+    ASSERT_TRUE(stage.result());
+    EXPECT_EQ(stage.result()->text(), R"({"stage":"week1"})");
+    EXPECT_EQ(bundle->Load<TextAsset>("stages/week1.json"), stage.result()) << "the bundle keeps what it loaded";
+    EXPECT_FALSE(missing.result());
+
+    auto late = bundle->LoadAsync<TextAsset>("readme");
+    bundle->Unload(true);  // before the worker hands it back
+    RunUntilDone(late);
+    EXPECT_TRUE(late.isDone());
+    EXPECT_FALSE(late.result()) << "nothing comes from a bundle that was unloaded";
 }
 
 TEST_F(BundleTest, UnloadWithOrWithoutTheLoadedObjects) {

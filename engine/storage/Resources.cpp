@@ -6,6 +6,7 @@
 #include <map>
 #include <system_error>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/storage/AssetLoaders.h"
@@ -37,9 +38,6 @@ fs::path BesideExecutable() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     return ec ? fs::path() : exe.parent_path() / "resources";
 }
-
-// Neither a Ref nor a shared owner (an asset field) holds it.
-bool IsUnused(const std::shared_ptr<Object>& object) { return object.use_count() == 1 && object->handle().use_count() == 1; }
 
 // Refs read none from now on, also where a shared owner keeps the memory.
 void Retire(const std::shared_ptr<Object>& object) {
@@ -78,39 +76,125 @@ std::optional<fs::path> Resources::Find(std::string_view path, const std::vector
     return std::nullopt;
 }
 
-Object* Resources::LoadObject(std::string_view path, std::type_index type) {
+namespace {
+
+// Where a load by path stands once the path is checked: its kind and file, or why there is none
+// (logged).
+struct Located {
+    const AssetKind* kind = nullptr;
+    fs::path file;
+    std::pair<std::string, std::type_index> key{std::string(), typeid(void)};
+};
+
+std::optional<Located> Locate(std::string_view path, std::type_index type) {
     const AssetKind* kind = AssetLoaders::Find(type);
     if (!kind) {
         Log::Error("cannot load resource \"" + std::string(path) + "\": no loader for its kind");
-        return nullptr;
+        return std::nullopt;
     }
     if (!File::IsSafeRelativePath(path)) {
-        Find(path, {});  // logs why
-        return nullptr;
+        Resources::Find(path, {});  // logs why
+        return std::nullopt;
     }
-    auto file = Find(path, kind->extensions);
+    auto file = Resources::Find(path, kind->extensions);
     if (!file) {
-        Log::Warning("resource not found: \"" + std::string(path) + "\" in " + Root().string());
-        return nullptr;
+        Log::Warning("resource not found: \"" + std::string(path) + "\" in " + Resources::Root().string());
+        return std::nullopt;
     }
-    auto& cache = TheCache();
-    auto key = std::make_pair(file->string(), type);
-    if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second.get();
-
-    auto bytes = File::ReadBytes(*file);
-    if (!bytes) return nullptr;
-    std::string name = file->stem().string();
-    std::string extension = file->extension().string();
-    std::string source = "resource " + file->string();
-    auto object = AssetLoaders::Load(*kind, AssetData{name, source, extension, *bytes});
-    if (!object) return nullptr;
-    Object* raw = object.get();
-    cache.loaded.emplace(std::move(key), std::move(object));
-    return raw;
+    return Located{kind, *file, {file->string(), type}};
 }
 
-void Resources::LoadLater(std::string path, std::type_index type, std::function<void(Object*)> done) {
-    MainThread::Post([path = std::move(path), type, done = std::move(done)] { done(LoadObject(path, type)); });
+// The path without the extension the file was found under ("chars/bf.png" as "chars/bf").
+std::string PathWithoutExtension(std::string_view path, const fs::path& file) {
+    std::string extension = file.extension().string();
+    std::string p(path);
+    if (!extension.empty() && p.size() > extension.size() && p.ends_with(extension)) p.resize(p.size() - extension.size());
+    return p;
+}
+
+Object* Remember(std::pair<std::string, std::type_index> key, std::shared_ptr<Object> object) {
+    if (!object) return nullptr;
+    auto [it, added] = TheCache().loaded.emplace(std::move(key), std::move(object));
+    return it->second.get();  // a load that finished first wins; this one's copy goes
+}
+
+}  // namespace
+
+Object* Resources::LoadObject(std::string_view path, std::type_index type) {
+    if (auto part = AssetLoaders::PartOf(path, type)) {
+        return AssetLoaders::FindPart(*part, LoadObject(part->whole, *part->kind->partOf), "the packaged resources");
+    }
+    auto located = Locate(path, type);
+    if (!located) return nullptr;
+    auto& cache = TheCache();
+    if (auto it = cache.loaded.find(located->key); it != cache.loaded.end()) return it->second.get();
+
+    auto bytes = File::ReadBytes(located->file);
+    if (!bytes) return nullptr;
+    std::string name = located->file.stem().string();
+    std::string extension = located->file.extension().string();
+    std::string source = "resource " + located->file.string();
+    std::string own = PathWithoutExtension(path, located->file);
+    return Remember(std::move(located->key),
+                    AssetLoaders::Load(*located->kind, AssetData{name, source, extension, *bytes, own, AssetOrigin()}));
+}
+
+void Resources::LoadLater(std::string path, std::type_index type, AsyncOperation progress, std::function<void(Object*)> done) {
+    auto later = [](std::function<void()> work) { MainThread::Post(std::move(work)); };
+    if (auto part = AssetLoaders::PartOf(path, type)) {
+        std::string whole(part->whole);
+        auto keep = std::make_shared<std::string>(std::move(path));  // the request's views point into it
+        auto request = AssetLoaders::PartOf(*keep, type);
+        LoadLater(whole, *part->kind->partOf, progress, [keep, request, done](Object* loaded) {
+            done(AssetLoaders::FindPart(*request, loaded, "the packaged resources"));
+        });
+        return;
+    }
+    auto located = Locate(path, type);
+    if (!located) return later([done] { done(nullptr); });
+    if (auto it = TheCache().loaded.find(located->key); it != TheCache().loaded.end()) {
+        Ref<Object> cached(it->second.get());
+        return later([cached, done] { done(cached.get()); });
+    }
+
+    // Read and decoded on the worker; made and cached on the main thread.
+    struct Job {
+        Located at;
+        std::string name, extension, source, own;
+        std::optional<std::vector<std::uint8_t>> bytes;
+        std::any decoded;
+        bool decodedOk = false;
+        AssetData Data() const {
+            return AssetData{name, source, extension, *bytes, own, AssetOrigin()};
+        }
+    };
+    auto job = std::make_shared<Job>();
+    job->at = std::move(*located);
+    job->name = job->at.file.stem().string();
+    job->extension = job->at.file.extension().string();
+    job->source = "resource " + job->at.file.string();
+    job->own = PathWithoutExtension(path, job->at.file);
+    BackgroundWork::Run(
+        [job, progress]() mutable {
+            job->bytes = File::ReadBytes(job->at.file);
+            if (!job->bytes) return;
+            progress.SetProgress(0.5f);
+            job->decodedOk = AssetLoaders::Decode(*job->at.kind, job->Data(), job->decoded);
+            progress.SetProgress(0.9f);
+        },
+        [job, done] {
+            Object* object = nullptr;
+            if (job->bytes && job->decodedOk) {
+                auto& cache = TheCache();
+                if (auto it = cache.loaded.find(job->at.key); it != cache.loaded.end()) {
+                    object = it->second.get();  // a synchronous load got there first
+                } else {
+                    AssetData data = job->Data();
+                    object = Remember(job->at.key, AssetLoaders::Build(*job->at.kind, data, job->decoded));
+                }
+            }
+            done(object);
+        });
 }
 
 std::optional<std::string> Resources::ReadJsonText(std::string_view path) {
@@ -144,8 +228,8 @@ void Resources::Unload(Object* asset) {
 int Resources::UnloadUnusedAssets() {
     auto& cache = TheCache();
     size_t before = cache.loaded.size() + cache.adopted.size();
-    std::erase_if(cache.loaded, [](const auto& entry) { return IsUnused(entry.second); });
-    std::erase_if(cache.adopted, [](const auto& owned) { return IsUnused(owned); });
+    std::erase_if(cache.loaded, [](const auto& entry) { return AssetLoaders::IsUnused(entry.second); });
+    std::erase_if(cache.adopted, [](const auto& owned) { return AssetLoaders::IsUnused(owned); });
     return static_cast<int>(before - cache.loaded.size() - cache.adopted.size());
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Packaged resources by path, as the game asks for them: `Resources::Load<TextAsset>("SongData")`
 // finds "SongData.json" in the resources folder, "Level/tutorial" finds "Level/tutorial.json".
-// The extensions tried come from the kind's loader (AssetLoaders). Loaded assets are owned by a
-// cache, so a Ref to one reads none once it is unloaded. A missing resource gives none and a
-// logged warning; a path that would leave the folder (absolute, "..") gives none and an error.
+// The extensions tried come from the kind's loader (AssetLoaders). A part of an asset is named
+// "whole#part": `Resources::Load<Sprite>("chars/bf#idle0")` is the frame "idle0" of the sprite
+// sheet "chars/bf". Paths are case-sensitive ("Level/Tutorial" does not find "Level/tutorial"),
+// on every platform. Loaded assets are owned by a cache, so a Ref to one reads none once it is
+// unloaded. A missing resource gives none and a logged warning; a path that would leave the
+// folder (absolute, "..") gives none and an error.
 //
 // The resources folder: STARCUE_RESOURCES_DIR, else the repository's resources/ as built, else
 // resources/ beside the executable. SetRoot overrides all of them (tests).
@@ -36,12 +39,14 @@ public:
         return Ref<T>(As<T>(LoadObject(path, typeid(T))));
     }
 
-    // Completes on a later frame: the load runs in a main-thread hand-off, which the frame
-    // loop drains at the start of each frame (or MainThread::RunPending in a test).
+    // Completes on a later frame, with frames coming meanwhile: the file is read and decoded on
+    // an engine worker (its progress moves from 0 towards 1), and the asset is made on the main
+    // thread at the start of a frame. An asset already loaded completes at the next frame.
     template <class T>
     static ResourceRequest<T> LoadAsync(std::string_view path) {
         ResourceRequest<T> request;
-        LoadLater(std::string(path), typeid(T), [request](Object* object) mutable { request.Complete(Ref<T>(As<T>(object))); });
+        LoadLater(std::string(path), typeid(T), request,
+                  [request](Object* object) mutable { request.Complete(Ref<T>(As<T>(object))); });
         return request;
     }
 
@@ -58,7 +63,8 @@ public:
 
     // The untyped form of Load: none when the type has no loader (error) or the load failed.
     static Object* LoadObject(std::string_view path, std::type_index type);
-    static void LoadLater(std::string path, std::type_index type, std::function<void(Object*)> done);
+    // The untyped form of LoadAsync: `done` runs on the main thread; `progress` moves meanwhile.
+    static void LoadLater(std::string path, std::type_index type, AsyncOperation progress, std::function<void(Object*)> done);
 
     // The file a path resolves to for these extensions (tried in order, then the path as
     // given); none when there is none. Bad paths are logged.

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "engine/core/TestSupport.h"
 #include "engine/storage/AssetLoaders.h"
 #include "engine/storage/File.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "engine/storage/TextAsset.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -29,9 +34,10 @@ struct SongList {
 };
 
 // A packaged resources folder of a few files.
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public testing::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         File::WriteText(root / "SongData.json", R"({"songs":[{"songID":"tutorial","week":0},{"songID":"bopeebo"}]})");
         File::WriteText(root / "Level" / "tutorial.json", R"({"song":{}})");
         File::WriteText(root / "Level" / "notes.txt", "plain text");
@@ -42,6 +48,16 @@ protected:
     void TearDown() override {
         Resources::UnloadAll();
         Resources::SetRoot({});
+        EngineTest::TearDown();
+    }
+    // Frames until the request is done (at most `limit`); how many ran.
+    static int FramesUntilDone(const AsyncOperation& request, int limit = 100000) {
+        int frames = 0;
+        while (!request.isDone() && frames < limit) {
+            Engine::RunFrame();
+            ++frames;
+        }
+        return frames;
     }
     TemporaryFolder root, outside;
 };
@@ -58,6 +74,8 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
         {"Level/tutorial.json", R"({"song":{}})"},
         {"Level/missing", nullptr},
         {"Level", nullptr},
+        {"level/tutorial", nullptr},  // case-sensitive
+        {"songdata", nullptr},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -126,13 +144,74 @@ TEST_F(ResourcesTest, AsyncRequestCompletesOnALaterFrame) {
     EXPECT_FALSE(found.isDone());
     EXPECT_FALSE(notified);
 
-    MainThread::RunPending();
+    EXPECT_GE(FramesUntilDone(found), 1);
     ASSERT_TRUE(found.isDone());
     EXPECT_TRUE(notified);
     ASSERT_TRUE(found.result());
     EXPECT_EQ(found.result()->text(), R"({"song":{}})");
+    EXPECT_EQ(Resources::Load<TextAsset>("Level/tutorial"), found.result()) << "the loaded asset is the cached one";
+    FramesUntilDone(missing);
     EXPECT_TRUE(missing.isDone());
     EXPECT_FALSE(missing.result());
+
+    auto again = Resources::LoadAsync<TextAsset>("Level/tutorial");
+    EXPECT_FALSE(again.isDone()) << "even a cached asset completes on a later frame";
+    EXPECT_EQ(FramesUntilDone(again), 1);
+    EXPECT_EQ(again.result(), found.result());
+}
+
+// A kind whose decoding waits until the test lets it go, as a large file would keep it busy.
+struct Slow final : Object {
+    std::string text;
+};
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    void Wait() {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [this] { return open; });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+};
+
+TEST_F(ResourcesTest, FramesKeepComingWhileALoadDecodes) {
+    File::WriteText(root / "big.slow", "payload");
+    auto gate = std::make_shared<Gate>();
+    AssetLoaders::Register<Slow, std::string>(
+        {".slow"},
+        [gate](const AssetData& d) {
+            gate->Wait();
+            return std::string(d.text());
+        },
+        [](const AssetData&, std::string& text) {
+            auto slow = std::make_shared<Slow>();
+            slow->text = text;
+            return slow;
+        });
+    auto request = Resources::LoadAsync<Slow>("big");
+    EXPECT_EQ(request.progress(), 0.f);
+    int start = Time::frameCount();
+    Engine::RunFrames(30);
+    EXPECT_EQ(Time::frameCount() - start, 30) << "the main thread is not held by the load";
+    // Frames go on while the worker reads the file; then it waits in the decoder.
+    while (request.progress() < 0.5f && Time::frameCount() - start < 10'000'000) {
+        std::this_thread::yield();
+        Engine::RunFrame();
+    }
+    EXPECT_GE(request.progress(), 0.5f) << "the file was read; decoding goes on";
+    EXPECT_FALSE(request.isDone());
+    gate->Open();
+    FramesUntilDone(request);
+    ASSERT_TRUE(request.result());
+    EXPECT_EQ(request.result()->text, "payload");
+    EXPECT_EQ(request.progress(), 1.f);
 }
 
 struct Upper final : Object {

@@ -1,10 +1,16 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -17,16 +23,49 @@ EventSystem::EventSystem() {
 EventSystem& EventSystem::current() { return Engine::System<EventSystem>(); }
 
 GameObject* EventSystem::RaycastTopmost(Vector2 point) {
+    if (GameObject* ui = RaycastInterface(point)) return ui;
+    return RaycastWorld(point);
+}
+
+GameObject* EventSystem::RaycastInterface(Vector2 point) {
     auto hits = RenderSystem::RaycastGraphics(point);
     return hits.empty() ? nullptr : hits.front()->gameObject();
+}
+
+GameObject* EventSystem::RaycastWorld(Vector2 point) {
+    auto cameras = Camera::allCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        Camera* camera = *it;
+        if (!camera->pixelRect().Contains(point)) continue;
+        Ray ray = camera->ScreenPointToRay({point.x, point.y, 0});
+        auto hits = Physics2D::GetRayIntersectionAll(ray, camera->farClipPlane, camera->cullingMask & Physics2D::DefaultRaycastLayers);
+        // Nearest first; a renderer drawn on top comes before a nearer one drawn below.
+        const RaycastHit2D* best = nullptr;
+        std::pair<int, int> bestOrder{0, 0};
+        for (const auto& hit : hits) {
+            std::pair<int, int> order{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+            if (auto* r = hit.collider->GetComponent<Renderer>(); r && r->isActiveAndEnabled()) {
+                order = {r->sortingLayerValue(), r->sortingOrder};
+            }
+            if (!best || order > bestOrder) {
+                best = &hit;
+                bestOrder = order;
+            }
+        }
+        if (best) return best->collider->gameObject();
+    }
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     auto& es = current();
     for (auto& p : es.pointers) {
-        if ((pointerId == -1 || p.data.pointerId == pointerId) && p.data.pointerCurrentRaycast) return true;
+        if ((pointerId == -1 || p.data.pointerId == pointerId) && p.data.pointerCurrentRaycast &&
+            RaycastInterface(p.data.position)) {
+            return true;
+        }
     }
-    if (pointerId == -1) return RaycastTopmost(Input::mousePosition()) != nullptr;
+    if (pointerId == -1) return RaycastInterface(Input::mousePosition()) != nullptr;
     return false;
 }
 
@@ -39,10 +78,6 @@ void EventSystem::SetSelectedGameObject(GameObject* g) {
     es.selected.Reset(g);
     if (g) ExecuteHierarchy<ISelectHandler>(g, [](ISelectHandler& h) { h.OnSelect(); });
 }
-
-void EventSystem::FeedText(const std::string& utf8) { current().pendingText += utf8; }
-void EventSystem::FeedScroll(Vector2 position, Vector2 delta) { current().pendingScrolls.push_back({position, delta}); }
-const std::string& EventSystem::typedText() { return current().frameText; }
 
 EventSystem::Pointer& EventSystem::PointerFor(int id) {
     for (auto& p : pointers) {
@@ -156,8 +191,6 @@ void EventSystem::Hover(Vector2 position) {
 
 void EventSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
-    frameText.swap(pendingText);
-    pendingText.clear();
     const auto& touches = Input::touches();
     if (!touches.empty()) {
         for (const Touch& t : touches) {
@@ -198,13 +231,11 @@ void EventSystem::OnPhase(FramePhase phase) {
         bool present = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == p.data.pointerId; });
         if (!present) Release(p, p.data.position, true);
     }
-    auto scrolls = std::move(pendingScrolls);
-    pendingScrolls.clear();
-    for (auto& s : scrolls) {
+    if (Vector2 wheel = Input::mouseScrollDelta(); wheel != Vector2{}) {
         PointerEventData d;
-        d.position = s.position;
-        d.scrollDelta = s.delta;
-        GameObject* hit = RaycastTopmost(s.position);
+        d.position = Input::mousePosition();
+        d.scrollDelta = wheel;
+        GameObject* hit = RaycastTopmost(d.position);
         d.pointerCurrentRaycast.Reset(hit);
         ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(d); });
     }

@@ -1,10 +1,13 @@
 #pragma once
-// Pointer events for interface widgets. Once a frame, in the Input phase, the event system reads
-// the touches (or, without touches, the left mouse button) from the input layer, finds the
-// topmost interface graphic under each pointer that takes pointer events, and sends the events
-// to the nearest object at or above it that handles them: down, up, click (released over the
-// object that took the press), drag (after a small movement) and scroll. Anything else under
-// the topmost graphic receives nothing.
+// Pointer events for interface widgets and world objects. Once a frame, in the Input phase, the
+// event system reads the touches (or, without touches, the left mouse button) from the input
+// layer, finds what is under each pointer — the topmost interface graphic that takes pointer
+// events, or where no graphic does, the world object with a 2D collider that is drawn on top
+// (cameras from the last drawn, then sorting layer and order of the object's renderer, then the
+// nearest) — and sends the events to the nearest object at or above it that handles them: down,
+// up, click (released over the object that took the press), drag (after a small movement) and
+// scroll (the input layer's mouse wheel, sent to what is under the mouse). Anything else under
+// the pointer receives nothing.
 //
 // It runs once something asks for it: every widget does when enabled; a scene with only custom
 // handlers calls EventSystem::current() once.
@@ -131,17 +134,15 @@ public:
 
     // The topmost object under a screen point that takes pointer events; none when nothing.
     static GameObject* RaycastTopmost(Vector2 screenPoint);
-    // Whether a pointer (finger id, or -1 for the mouse) is over an interface object.
+    // The interface object alone, and the world object with a 2D collider alone.
+    static GameObject* RaycastInterface(Vector2 screenPoint);
+    static GameObject* RaycastWorld(Vector2 screenPoint);
+    // Whether a pointer (finger id, or -1 for the mouse) is over an interface object (a world
+    // object under it does not count).
     static bool IsPointerOverGameObject(int pointerId = -1);
 
     static GameObject* currentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* selected);
-
-    // Backends: typed text and wheel scrolling, delivered in the next Input phase.
-    static void FeedText(const std::string& utf8);
-    static void FeedScroll(Vector2 position, Vector2 delta);
-    // Text typed this frame, for the focused input field.
-    static const std::string& typedText();
 
     void OnPhase(FramePhase phase) override;
 
@@ -159,11 +160,6 @@ private:
     std::vector<Pointer> pointers;
     Ref<GameObject> selected;
     Ref<GameObject> hovered;
-    std::string pendingText, frameText;
-    struct Scroll {
-        Vector2 position, delta;
-    };
-    std::vector<Scroll> pendingScrolls;
     Vector2 lastMouse{-1, -1};
 };
 

@@ -99,7 +99,7 @@ void InputField::OnDeselect() {
 
 void InputField::Update() {
     if (!focused) return;
-    const std::string& typed = EventSystem::typedText();
+    const std::string& typed = Input::inputString();
     std::string next = value;
     if (!typed.empty()) {
         for (size_t i = 0; i < typed.size();) {

@@ -24,7 +24,7 @@ protected:
         return f;
     }
     void Type(const std::string& s) {
-        EventSystem::FeedText(s);
+        script->Queue(ScriptedInputSource::Frame{}.Type(s));
         Engine::RunFrames(1);
     }
 };

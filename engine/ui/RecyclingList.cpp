@@ -225,6 +225,7 @@ void RecyclingList::OnDisable() { LayoutSystem::Get().Remove(this); }
 void RecyclingList::LateUpdate() { Refresh(false); }
 
 void RecyclingList::Reflect(Reflector& r) {
+    r.Field("dataSource", dataSource);
     r.Field("scrollDirection", scrollDirection);
     r.Field("spacing", spacing);
     r.Field("paddingStart", paddingStart);

@@ -68,7 +68,7 @@ TEST_F(ScrollRectTest, InertiaKeepsGlidingAndWheelScrolls) {
     s->StopMovement();
     s->SetVerticalNormalizedPosition(0.5f);
     float before = s->content->anchoredPosition.y;
-    EventSystem::FeedScroll(Screen({0, 0}), {0, -1});  // wheel down: further down the list
+    script->Queue(ScriptedInputSource::Frame{}.Mouse(Screen({0, 0})).Scroll({0, -1}));  // wheel down: further down
     Engine::RunFrames(1);
     EXPECT_GT(s->content->anchoredPosition.y, before);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -52,9 +51,8 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& even
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a touch
-            mouse = windowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             out.kind = InputEvent::Kind::MouseMove;
-            out.position = mouse;
+            out.position = windowPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             events.push_back(out);
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -62,9 +60,8 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& even
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
             if (b < 0) break;
-            mouse = windowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             out.kind = InputEvent::Kind::MouseMove;
-            out.position = mouse;
+            out.position = windowPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             events.push_back(out);
             out.kind = InputEvent::Kind::MouseButton;
             out.button = b;
@@ -78,7 +75,9 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& even
                 dx = -dx;
                 dy = -dy;
             }
-            EventSystem::FeedScroll(mouse, {dx, dy});
+            out.kind = InputEvent::Kind::Scroll;
+            out.position = {dx, dy};
+            events.push_back(out);
             break;
         }
         case SDL_FINGERDOWN:
@@ -105,7 +104,9 @@ void SdlInputSource::Translate(const SDL_Event& e, std::vector<InputEvent>& even
             break;
         }
         case SDL_TEXTINPUT:
-            EventSystem::FeedText(e.text.text);
+            out.kind = InputEvent::Kind::Text;
+            out.text = e.text.text;
+            events.push_back(std::move(out));
             break;
         default:
             break;

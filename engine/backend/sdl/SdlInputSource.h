@@ -1,8 +1,7 @@
 #pragma once
-// Engine side: SDL's event queue as the input layer's source. Pointer and key events become
-// input events (positions flipped to the bottom-left origin); typed text and wheel turns go to
-// the interface's event system; window events update the screen values; quitting asks the
-// engine to stop.
+// Engine side: SDL's event queue as the input layer's source. Pointer, key, text and wheel
+// events become input events (positions flipped to the bottom-left origin); window events
+// update the screen values; quitting asks the engine to stop.
 #include "engine/input/Input.h"
 
 struct SDL_Window;
@@ -19,7 +18,6 @@ public:
 
 private:
     SDL_Window* window;
-    Vector2 mouse;
 };
 
 KeyCode KeyFromSdl(int sdlKeycode);

@@ -7,7 +7,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Text.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine::testing {
 namespace {
@@ -108,12 +107,20 @@ TEST_F(SdlRendererTest, WindowEventsBecomeInputEvents) {
     source.Translate(e, events);
     EXPECT_EQ(Screen::width(), 800);
 
+    events.clear();
     e = {};
     e.type = SDL_TEXTINPUT;
     std::snprintf(e.text.text, sizeof(e.text.text), "%s", "ab");
     source.Translate(e, events);
+    e = {};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 2;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    source.Translate(e, events);
+    for (const auto& event : events) Input::Feed(event);
     Engine::RunFrames(1);
-    EXPECT_EQ(EventSystem::typedText(), "ab");
+    EXPECT_EQ(Input::inputString(), "ab") << "typed text reaches the input layer";
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -2})) << "a flipped wheel turns the other way";
 
     e = {};
     e.type = SDL_QUIT;

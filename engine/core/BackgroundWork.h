@@ -1,0 +1,21 @@
+#pragma once
+// Work off the main thread for the engine's own loaders: reading files and decoding pictures,
+// sounds and JSON while frames keep coming. Jobs run one at a time, in order, on one worker
+// thread per world; when a job is done, its hand-back runs on the main thread at the start of a
+// later frame (the main-thread hand-off). A job must touch no scene object and no engine state
+// beyond the log. When the world ends, jobs still queued are dropped, a running one finishes,
+// and no hand-back runs. Nothing above engine/ sees the thread.
+#include <functional>
+
+namespace engine {
+
+class BackgroundWork {
+public:
+    BackgroundWork() = delete;
+
+    // `work` runs on the worker, then `done` on the main thread. What `work` throws is logged
+    // and `done` still runs (it finds the result it expected missing).
+    static void Run(std::function<void()> work, std::function<void()> done);
+};
+
+}  // namespace engine
