@@ -77,8 +77,9 @@ TEST_F(PackagedContentTest, EveryPackagedPrefabSceneAndControllerLoadsWithoutAnE
             EXPECT_TRUE(prefab) << path;
             if (prefab) engine::Instantiate(*prefab);
             ++prefabs;
-        } else if (file["roots"].IsArray()) {  // a scene file (none is packaged yet)
-            for (auto& root : engine::Prefab::RootsFromJson(text, path)) engine::Instantiate(*root);
+        } else if (file["roots"].IsArray()) {  // a scene file, loaded as the game loads it
+            engine::Prefab::RegisterSceneFromJson("packaged:" + path, text);
+            engine::SceneManager::LoadScene("packaged:" + path);
         }  // catalogues, charts and tables are read by their own tests
         engine::Engine::RunFrames(2);
         EXPECT_EQ(ErrorLines(log), "") << path;

@@ -27,9 +27,6 @@ public:
     // A template from JSON text; none (and a logged error naming `source`) when malformed.
     static std::unique_ptr<GameObject> FromJson(std::string_view text, std::string_view source = "prefab",
                                                 const ResourceLookup& lookup = {});
-    // Several roots (a scene file); empty on error.
-    static std::vector<std::unique_ptr<GameObject>> RootsFromJson(std::string_view text, std::string_view source = "scene",
-                                                                  const ResourceLookup& lookup = {});
     static std::string ToJson(const GameObject& root, bool prettyPrint = true, const ResourcePath& paths = {});
 
     // Registers a scene whose objects come from a scene file's text.
