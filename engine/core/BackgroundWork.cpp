@@ -35,9 +35,15 @@ public:
         {
             std::lock_guard lock(mutex);
             jobs.push_back(std::move(job));
+            ++unfinished;
             if (!thread.joinable()) thread = std::thread([this] { Loop(); });
         }
         wake.notify_one();
+    }
+
+    void Settle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return unfinished == 0; });
     }
 
 private:
@@ -60,12 +66,18 @@ private:
             MainThread::Post([world, done = std::move(job.done)] {
                 if (!world.expired() && done) done();
             });
+            {
+                std::lock_guard lock(mutex);
+                --unfinished;
+            }
+            idle.notify_all();
         }
     }
 
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable wake, idle;
     std::deque<Job> jobs;
+    int unfinished = 0;  // queued or running
     bool quit = false;
     std::thread thread;
     // Read by hand-backs on the main thread: gone once this world's worker is.
@@ -77,5 +89,7 @@ private:
 void BackgroundWork::Run(std::function<void()> work, std::function<void()> done) {
     Engine::System<Worker>().Enqueue({std::move(work), std::move(done)});
 }
+
+void BackgroundWork::Settle() { Engine::System<Worker>().Settle(); }
 
 }  // namespace engine

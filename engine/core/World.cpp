@@ -601,6 +601,8 @@ void World::RunFrame() {
     time.unscaledTime += unscaled;
     ++time.frameCount;
 
+    // Headless runs do not depend on how fast the machine decodes: the worker catches up first.
+    if (dynamic_cast<ManualClock*>(clock.get())) BackgroundWork::Settle();
     MainThread::RunPending();
     RunPhase(FramePhase::Input);
 

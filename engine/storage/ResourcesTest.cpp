@@ -144,7 +144,7 @@ TEST_F(ResourcesTest, AsyncRequestCompletesOnALaterFrame) {
     EXPECT_FALSE(found.isDone());
     EXPECT_FALSE(notified);
 
-    EXPECT_GE(FramesUntilDone(found), 1);
+    EXPECT_EQ(FramesUntilDone(found), 1) << "headless, the next frame waits for the worker: no run depends on the machine";
     ASSERT_TRUE(found.isDone());
     EXPECT_TRUE(notified);
     ASSERT_TRUE(found.result());
@@ -182,6 +182,7 @@ struct Gate {
 };
 
 TEST_F(ResourcesTest, FramesKeepComingWhileALoadDecodes) {
+    Engine::Init(std::make_shared<SystemClock>());  // real time: frames do not wait for the worker
     File::WriteText(root / "big.slow", "payload");
     auto gate = std::make_shared<Gate>();
     AssetLoaders::Register<Slow, std::string>(
