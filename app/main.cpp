@@ -23,7 +23,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
-#include "foundation/SceneNames.h"
 #include "play/PlayComponents.h"
 #include "play/SceneShell.h"
 
@@ -40,11 +39,7 @@ void RegisterScenes(bool headless) {
                                    [headless] { starcue::BuildStagePreviewScene(headless); });
     starcue::RegisterPlayScenes();
     // Every scene the game names exists: the ones whose screen is not built yet as shells.
-    for (const std::string& name : starcue::SceneNames::Get().All()) {
-        if (!engine::SceneManager::IsRegistered(name)) {
-            engine::SceneManager::Register(name, [name] { starcue::BuildSceneShell(name); });
-        }
-    }
+    starcue::RegisterSceneShells();
 }
 
 std::string FirstScene(const starcue::AppOptions& options) {
