@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/SceneNames.h"
 #include "play/PlayComponents.h"
 #include "play/SceneShell.h"
 
@@ -39,7 +40,11 @@ void RegisterScenes(bool headless) {
                                    [headless] { starcue::BuildStagePreviewScene(headless); });
     starcue::RegisterPlayScenes();
     // Every scene the game names exists: the ones whose screen is not built yet as shells.
-    starcue::RegisterSceneShells();
+    for (const std::string& name : starcue::SceneNames::Get().All()) {
+        if (!engine::SceneManager::IsRegistered(name)) {
+            engine::SceneManager::Register(name, [name] { starcue::BuildSceneShell(name); });
+        }
+    }
 }
 
 std::string FirstScene(const starcue::AppOptions& options) {
