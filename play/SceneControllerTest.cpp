@@ -99,11 +99,7 @@ protected:
         remote.isIncludeInBuild = false;
         WriteCatalogue("SongData", testing::MakeCatalogue({MakeSong("local", 1, "w1"), remote}));
         RegisterPlayScenes();
-        for (const std::string& name : SceneNames::Get().All()) {
-            if (!engine::SceneManager::IsRegistered(name)) {
-                engine::SceneManager::Register(name, [name] { BuildSceneShell(name); });
-            }
-        }
+        RegisterSceneShells();
         ServicePort<ISceneLoading>::Provide([this] { return &loading; });
         ServicePort<IAdvertService>::Provide([this] { return &adverts; });
         PrefsStore::SetPlayCount(1);
@@ -305,6 +301,16 @@ TEST_F(SceneControllerTest, AScreenReopensThePanelThePlayerLeftOpen) {
     engine::Engine::RunFrames(2);
     EXPECT_EQ(Controller()->currentSubScreen, "");
     EXPECT_EQ(panel("Story"), nullptr);
+}
+
+TEST_F(SceneControllerTest, EverySceneTheGameNamesExists) {
+    std::vector<std::string> names = SceneNames::Get().All();
+    for (int mode = 0; mode <= static_cast<int>(GameMode::PracticeFreePlay); ++mode) {
+        names.push_back(LevelController::GetSceneGameName(static_cast<GameMode>(mode)));
+        names.push_back(LevelController::GetSceneResultName(static_cast<GameMode>(mode)));
+        names.push_back(LevelController::GetSceneSongListName(static_cast<GameMode>(mode), ""));
+    }
+    for (const std::string& name : names) EXPECT_TRUE(engine::SceneManager::IsRegistered(name)) << name;
 }
 
 TEST_F(SceneControllerTest, OnlyTheLandscapeGameTurnsTheScreen) {

@@ -1,6 +1,7 @@
 #include "play/SceneShell.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "foundation/ScreenServices.h"
@@ -20,6 +21,14 @@ void BuildSceneShell(const std::string& name) {
     cameraObject->AddComponent<engine::Camera>();
     if (name == SceneController::SCENE_HOME()) engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
     engine::GameObject::Create(name + "Controller")->AddComponent<SceneShellController>();
+}
+
+void RegisterSceneShells() {
+    for (const std::string& name : SceneNames::Get().All()) {
+        if (!engine::SceneManager::IsRegistered(name)) {
+            engine::SceneManager::Register(name, [name] { BuildSceneShell(name); });
+        }
+    }
 }
 
 }  // namespace starcue

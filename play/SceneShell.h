@@ -17,5 +17,8 @@ public:
 
 // Builds the shell of scene `name` in the active scene.
 void BuildSceneShell(const std::string& name);
+// Registers a shell for every scene the game names that has no builder yet; run it after every
+// folder registered its own scenes.
+void RegisterSceneShells();
 
 }  // namespace starcue
