@@ -3,11 +3,31 @@
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "foundation/GameMode.h"
+#include "play/BoxBase.h"
+#include "play/CameraFollow.h"
+#include "play/CameraShake.h"
+#include "play/GameController.h"
+#include "play/GameUI.h"
+#include "play/HealthBar.h"
+#include "play/HealthBarAnimation.h"
+#include "play/ImageAnimate.h"
+#include "play/InGameAnimationControl.h"
 #include "play/LevelController.h"
+#include "play/MoveToLane.h"
+#include "play/OnTapSprite.h"
+#include "play/ParallaxBackground.h"
+#include "play/PlayerHealth2.h"
+#include "play/PreGameOverController.h"
 #include "play/SceneController.h"
 #include "play/SceneShell.h"
+#include "play/ShakeRandom.h"
+#include "play/TapAreaController.h"
+#include "play/TapAreaGroupButton.h"
+#include "play/TouchEffect.h"
+#include "play/TutorialController.h"
 
 namespace starcue {
 
@@ -15,6 +35,27 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<SceneController>();
     engine::ComponentRegistry::Register<SceneShellController>();
     engine::ComponentRegistry::Register<LevelController>();
+    engine::ComponentRegistry::Register<GameController>();
+    engine::ComponentRegistry::Register<BoxBase>();
+    engine::ComponentRegistry::Register<HealthBar>();
+    engine::ComponentRegistry::Register<HealthBarAnimation>();
+    engine::ComponentRegistry::Register<PlayerHealth2>();
+    engine::ComponentRegistry::Register<GameUI>();
+    engine::ComponentRegistry::Register<ImageAnimate>();
+    engine::ComponentRegistry::Register<TouchEffect>();
+    engine::ComponentRegistry::Register<TapAreaController>();
+    engine::ComponentRegistry::Register<OnTapSprite>();
+    engine::ComponentRegistry::Register<TapAreaGroupButton>();
+    engine::ComponentRegistry::Register<InGameAnimationControl>();
+    engine::ComponentRegistry::Register<PreGameOverController>();
+    engine::ComponentRegistry::Register<TutorialController>();
+    engine::ComponentRegistry::Register<CameraShake>();
+    engine::ComponentRegistry::Register<CameraFollow>();
+    engine::ComponentRegistry::Register<ShakeRandom>();
+    engine::ComponentRegistry::Register<ParallaxBackground>();
+    engine::ComponentRegistry::Register<MoveToLane>();
+    // The stage draws on its own layer, seen by the stage camera only.
+    if (engine::LayerMask::NameToLayer("Map") < 0) engine::LayerMask::SetLayerName(kMapLayer, "Map");
 }
 
 void RegisterPlayScenes() {

@@ -4,6 +4,9 @@
 
 namespace starcue {
 
+// The layer of the stage's objects, drawn by the stage camera.
+inline constexpr int kMapLayer = 8;
+
 void RegisterPlayComponents();
 void RegisterPlayScenes();
 
