@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.h"
 #include "app/EngineSetup.h"
+#include "app/PlayRun.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -23,7 +24,6 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
-#include "modes/StagePreview.h"
 #include "online/OnlineComponents.h"
 
 namespace {
@@ -40,8 +40,39 @@ void StartOnline(const starcue::AppOptions& options) {
     starcue::StartOnlineServices();
 }
 
-std::string FirstScene(const starcue::AppOptions& options) {
-    return options.scene.value_or(starcue::kStagePreviewSceneName);
+// Without --scene the game plays a song: the given one, else the tutorial, which plays itself
+// when there is no window (or with --bot).
+starcue::PlayRequest Request(const starcue::AppOptions& options, bool headless) {
+    starcue::PlayRequest request;
+    if (options.song) request.songId = *options.song;
+    if (options.difficulty) request.difficulty = starcue::ParseGameDifficulty(*options.difficulty).value_or(starcue::GameDifficulty::normal);
+    request.bot = options.bot || (headless && !options.song);
+    return request;
+}
+
+// Starts what the command line asks for: a scene, or a song. False when the song is unknown.
+bool StartFirstScene(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play, bool headless) {
+    if (options.scene) {
+        engine::SceneManager::LoadScene(*options.scene);
+        return true;
+    }
+    play.emplace(Request(options, headless));
+    if (auto error = play->Start()) {
+        std::fprintf(stderr, "starcue: %s\n", error->c_str());
+        return false;
+    }
+    return true;
+}
+
+// A play that left its game scene: its result line, or why there is none.
+int FinishPlay(starcue::PlayRun& play) {
+    if (!play.HasResult()) {
+        std::fprintf(stderr, "starcue: the play ended without a result (in scene %s)\n", engine::SceneManager::ActiveSceneName().c_str());
+        return 1;
+    }
+    std::printf("%s\n", play.ResultLine().c_str());
+    std::fflush(stdout);
+    return 0;
 }
 
 // Waits out the rest of the frame when the game asked for a frame rate.
@@ -54,11 +85,12 @@ void Pace(std::chrono::steady_clock::time_point& next) {
     else next = now;
 }
 
-int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options) {
+int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play) {
     auto next = std::chrono::steady_clock::now();
     int frames = 0;
     const int limit = options.frames.value_or(-1);
     while (!engine::Engine::QuitRequested() && (limit < 0 || frames < limit)) {
+        if (play && play->LeftGameScene()) break;
         if (options.screenshot && frames == limit - 1) window.renderer().RequestScreenshot(*options.screenshot);
         engine::Engine::RunFrame();
         ++frames;
@@ -68,13 +100,15 @@ int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options) {
     if (options.screenshot && limit < 0) shotFailed = !window.renderer().SaveScreenshot(*options.screenshot);
     std::printf("starcue: ran %d frames in a window (%s renderer) in scene %s\n", engine::Time::frameCount(),
                 window.rendererName().c_str(), engine::SceneManager::ActiveSceneName().c_str());
+    if (play && play->LeftGameScene()) return FinishPlay(*play) != 0 || shotFailed ? 1 : 0;
     return shotFailed ? 1 : 0;
 }
 
-int RunHeadless(const starcue::AppOptions& options) {
+int RunHeadless(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play) {
     int frames = options.frames.value_or(kDefaultHeadlessFrames);
     std::unique_ptr<engine::SdlRenderer> offscreen;
     for (int i = 0; i < frames && !engine::Engine::QuitRequested(); ++i) {
+        if (play && play->LeftGameScene()) break;
         if (options.screenshot && i == frames - 1) {
             // Only the last frame is drawn, off screen, for the picture.
             offscreen = engine::SdlRenderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
@@ -92,6 +126,8 @@ int RunHeadless(const starcue::AppOptions& options) {
         engine::Log::Error("no screenshot written to " + *options.screenshot);
         return 1;
     }
+    if (play && !options.frames) return FinishPlay(*play);
+    if (play && play->LeftGameScene()) return FinishPlay(*play);
     return 0;
 }
 
@@ -122,14 +158,16 @@ int main(int argc, char** argv) {
         engine::Engine::Init(std::make_shared<engine::SystemClock>());
         engine::SdlWindowOptions windowOptions;
         windowOptions.vsync = true;
+        if (options.width) windowOptions.width = *options.width;
+        if (options.height) windowOptions.height = *options.height;
         auto window = engine::SdlWindow::Open(windowOptions);
         if (window) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
             StartOnline(options);
-            engine::SceneManager::LoadScene(FirstScene(options));
-            status = RunWindowed(*window, options);
+            std::optional<starcue::PlayRun> play;
+            status = StartFirstScene(options, play, false) ? RunWindowed(*window, options, play) : 2;
             window.reset();
             engine::Engine::Shutdown();
             return status;
@@ -139,10 +177,11 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
+    if (options.width && options.height) engine::Screen::ReportSize(*options.width, *options.height);
     starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
     StartOnline(options);
-    engine::SceneManager::LoadScene(FirstScene(options));
-    status = RunHeadless(options);
+    std::optional<starcue::PlayRun> play;
+    status = StartFirstScene(options, play, true) ? RunHeadless(options, play) : 2;
     engine::Engine::Shutdown();
     return status;
 }

@@ -468,6 +468,7 @@ public:
     // --- 9. results -------------------------------------------------------------------------------------
     int score = 0;
     int combo = 0;
+    int maxCombo = 0;  // the longest combo of the play
     int missCount = 0, perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0;
     int ownBoxPassCount = 0;
     int textEffectOrder = 120;

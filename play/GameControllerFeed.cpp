@@ -585,7 +585,7 @@ void GameController::ResetGame() {
     score = 0;
     ownBoxPassCount = 0;
     PrefsStore::IncreaseSongPlayCount();
-    combo = 0;
+    combo = maxCombo = 0;
     isFocusLocked = false;
     safePositionY = 1000.f;
     missCount = perfectCount = goodCount = coolCount = badCount = 0;

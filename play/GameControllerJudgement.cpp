@@ -1,5 +1,6 @@
 // Judgement of a hit by its distance from the hit line, what a judgement counts and shows, the
 // combo, the score, and the figures computed from the counts.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,7 +57,7 @@ std::string GameController::TimingText(float musicTime, float startTime) const {
 JudgementState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
     const JudgementState judgement = GetJudgementByPosition(box);
     Count(judgement, perfectCount, goodCount, coolCount, badCount);
-    ++combo;
+    maxCombo = std::max(maxCombo, ++combo);
     if (playResultRecord) {
         playResultRecord->coolCount = coolCount;
         playResultRecord->goodCount = goodCount;
@@ -71,7 +72,7 @@ JudgementState GameController::PlayBoxTouchedEffectText(BoxBase* box) {
 
 void GameController::PlayBoxTouchedEffectTextByState(JudgementState judgement) {
     Count(judgement, perfectCount, goodCount, coolCount, badCount);
-    ++combo;
+    maxCombo = std::max(maxCombo, ++combo);
     TextScoreBonusEffect* text = SpawnTextScoreBonusEffect(nullptr);
     ++textEffectOrder;
     if (text) text->PlayEffectByState(judgement, std::to_string(combo), "", textEffectOrder);

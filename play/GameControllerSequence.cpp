@@ -330,6 +330,7 @@ void GameController::SaveResultToTransaction(PlayOutcome result) {
     transaction->coolCount = coolCount;
     transaction->badCount = badCount;
     transaction->missCount = missCount;
+    transaction->maxCombo = maxCombo;
     transaction->gameAccuracy = GetAccuracy();
     transaction->topPercent = GetTopPercent();
     transaction->matchRecorder = playResultRecord;

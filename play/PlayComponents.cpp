@@ -10,6 +10,7 @@
 #include "play/CameraFollow.h"
 #include "play/CameraShake.h"
 #include "play/GameController.h"
+#include "play/GameScene.h"
 #include "play/GameUI.h"
 #include "play/HealthBar.h"
 #include "play/HealthBarAnimation.h"
@@ -60,9 +61,9 @@ void RegisterPlayComponents() {
 
 void RegisterPlayScenes() {
     using S = SceneController;
+    engine::SceneManager::Register(S::SCENE_GAME(), [] { BuildGameScene(); });
     // Shells until each screen is built.
     const std::string scenes[] = {
-        S::SCENE_GAME(),
         S::SCENE_GAME_LANDSCAPE(),
         S::SCENE_GAME_NOTE_UP(),
         S::SCENE_GAME_NOTE_UP_LANDSCAPE(),
