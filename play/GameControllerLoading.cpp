@@ -426,7 +426,9 @@ engine::Routine GameController::LoadNoteThemeRoutine() {
 
     if (chosen && theme) {
         if (!mapData->tapArea) {
-            if (theme->tapArea) first = cloneAt(theme->tapArea.get(), tapAreaPositionY);
+            // A theme without its own tap area: the scene's default one.
+            engine::GameObject* source = theme->tapArea ? theme->tapArea.get() : gDefaultTapArea.get();
+            if (source) first = cloneAt(source, tapAreaPositionY);
         } else {
             first = InstanceOf(mapData->tapArea.get(), transform());
             const TapAreaController* oldController = first ? first->GetComponent<TapAreaController>() : nullptr;
@@ -442,7 +444,7 @@ engine::Routine GameController::LoadNoteThemeRoutine() {
                 first = replacement;
             }
         }
-        if (!mapData->tapArea) mapData->tapArea = theme->tapArea;
+        if (!mapData->tapArea) mapData->tapArea = theme->tapArea ? theme->tapArea : gDefaultTapArea;
         mapData->perfectArea = mapData->tapArea;
         if (theme->shortNote) boxSquareTemplate = mapData->shortNote = theme->shortNote;
         if (theme->longNote) boxSquareLongTemplate = mapData->longNote = theme->longNote;

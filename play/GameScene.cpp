@@ -25,6 +25,7 @@
 #include "songs/MusicController.h"
 #include "songs/MusicTimeBar.h"
 #include "songs/TextScoreBonusEffect.h"
+#include "songs/TimeMusicTrigger.h"
 
 namespace starcue {
 
@@ -214,6 +215,8 @@ GameController* BuildGameScene() {
     camera->cullingMask = ~(1 << kMapLayer);
 
     GameObject::Create("EventHandler")->AddComponent<Vyn::EventHandler>();
+    // Fires the stage's timed actions with the play's music time (Part 2.142).
+    GameObject::Create("TimeMusicTriggerManager")->AddComponent<TimeMusicTriggerManager>();
     GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
 
     GameObject* host = GameObject::Create("GameController");
