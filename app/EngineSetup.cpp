@@ -8,6 +8,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/services/VideoSitePlayer.h"
 #include "engine/video/VideoPlayer.h"
+#include "content/ContentComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
 #include "songs/SongsComponents.h"
@@ -30,6 +31,7 @@ void RegisterEngineKinds() {
     RegisterSongsComponents();
     RegisterStageComponents();
     RegisterMenusComponents();
+    RegisterContentComponents();
 }
 
 }  // namespace starcue

@@ -10,7 +10,7 @@
 
 namespace starcue {
 
-bool AssetDeliveryDownload::IsDownloaded(const Song& song) const {
+bool AssetDeliveryDownload::IsDownloaded(const Song& song) {
     if (song.NeedToDownloadAsset()) {
         const std::string path = song.GetLocalAssetPath(song.gameDifficultMode());
         return !path.empty() && engine::File::Exists(path);
@@ -32,7 +32,7 @@ engine::GameObject* LoadMapObject(const std::string& name, bool builtIn) {
 
 }  // namespace
 
-engine::GameObject* AssetDeliveryDownload::GetMap(const Song& song) const {
+engine::GameObject* AssetDeliveryDownload::GetMap(const Song& song) {
     engine::GameObject* map = LoadMapObject(song.GetIdWithDifficulty(), song.isIncludeInBuild);
     if (!map && Song::gameDifficultMode() != GameDifficulty::normal) map = LoadMapObject(song.id, song.isIncludeInBuild);
     return map;

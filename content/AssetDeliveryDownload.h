@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "foundation/Singleton.h"
+#include "songs/MapDelivery.h"
 
 namespace engine {
 class GameObject;
@@ -13,21 +14,24 @@ class GameObject;
 
 namespace starcue {
 
-class Song;
 
-class AssetDeliveryDownload final : public Singleton<AssetDeliveryDownload> {
+class AssetDeliveryDownload final : public Singleton<AssetDeliveryDownload>, public IMapDelivery {
     ENGINE_COMPONENT(AssetDeliveryDownload)
 
 public:
     // A song whose stage is downloaded: its local bundle for the current difficulty exists.
     // Otherwise, only when stages come in asset packs (`isAssetPackMode`): the stored int
     // "IsDownloaded" + week id is above 0. Else false.
-    bool IsDownloaded(const Song& song) const;
+    bool IsDownloaded(const Song& song) override;
 
     // The song's stage template: for a built-in song the packaged "maps/" + the song id with
     // the difficulty suffix, else (easy, hard, hell) "maps/" + the plain id. None when there is
     // none; stages of downloaded bundles are not read here yet.
-    engine::GameObject* GetMap(const Song& song) const;
+    engine::GameObject* GetMap(const Song& song) override;
+    engine::Routine CheckAndDownloadMap(Song, bool, bool) override { co_return; }
+    engine::GameObject* GetMapAssetFromBunlde(const std::string&) override { return nullptr; }
+    bool IsLoaded(const Song& song) override { return song.isIncludeInBuild; }
+    void UnloadAllCurrentAssets() override {}
 
     void Reflect(engine::Reflector& r) override;
 

@@ -1,42 +1,11 @@
 #include "content/ImageDownloader.h"
 
-#include <filesystem>
-#include <optional>
-
-#include "engine/core/Log.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/File.h"
-#include "songs/ContentId.h"
+#include "songs/DataFiles.h"
 
 namespace starcue {
 
-namespace {
+bool ImageDownloader::isFileExist(std::string_view name) { return DataFiles::Exists(name); }
 
-// The file's path, or none (logged) when the name would lead outside the data folder.
-std::optional<std::filesystem::path> PathOf(std::string_view name) {
-    std::string_view relative = name;
-    while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
-    const std::filesystem::path folder = engine::DataFolder::Path();
-    std::string why;
-    if (!engine::File::IsSafeRelativePath(relative, &why) || !ContentId::IsInside(folder / relative, folder)) {
-        engine::Log::Error("refused data file name \"" + std::string(name) + "\": " + (why.empty() ? "outside the data folder" : why));
-        return std::nullopt;
-    }
-    return folder / relative;
-}
-
-}  // namespace
-
-bool ImageDownloader::isFileExist(std::string_view name) {
-    auto path = PathOf(name);
-    return path && engine::File::Exists(*path);
-}
-
-std::string ImageDownloader::loadText(std::string_view name) {
-    auto path = PathOf(name);
-    if (!path) return "";
-    auto text = engine::File::ReadText(*path);  // logs when missing or unreadable
-    return text ? *text : "";
-}
+std::string ImageDownloader::loadText(std::string_view name) { return DataFiles::ReadText(name); }
 
 }  // namespace starcue

@@ -27,6 +27,7 @@
 #include "menus/SettingMusicDelayController.h"
 #include "menus/ToastManager.h"
 #include "play/LevelController.h"
+#include "content/ContentComponents.h"
 #include "songs/LevelData.h"
 #include "songs/MusicPlayer.h"
 #include "songs/SongsComponents.h"
@@ -48,6 +49,7 @@ protected:
         engine::Prefab::RegisterAssetKind();
         RegisterStageComponents();
         RegisterSongsComponents();
+        RegisterContentComponents();
         const char* source = std::getenv("STARCUE_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         builtIn = std::filesystem::path(source) / "resources";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentComponents.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Bundle.h"
 #include "engine/storage/DataFolder.h"
@@ -393,6 +394,7 @@ TEST_F(SongTest, CachedCatalogueFileLoads) {
 }
 
 TEST_F(SongTest, CatalogueListsFavouritesOfflineSongsAndMissingLinks) {
+    RegisterContentComponents();
     SongData catalogue;
     catalogue.listSong = {Song("tutorial", "", "T", "S", true, false, true, true), Downloadable("fetched"),
                           Downloadable("remote"), Downloadable("nolink")};
