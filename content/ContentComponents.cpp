@@ -1,6 +1,7 @@
 #include "content/ContentComponents.h"
 
 #include "content/AllModLoader.h"
+#include "content/AssetBundleCenter.h"
 #include "content/AssetDeliveryDownload.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/ServicePort.h"
@@ -10,6 +11,7 @@ namespace starcue {
 
 void RegisterContentComponents() {
     engine::ComponentRegistry::Register<AllModLoader>();
+    engine::ComponentRegistry::Register<AssetBundleCenter>();
     engine::ComponentRegistry::Register<AssetDeliveryDownload>();
     ServicePort<IMapDelivery>::Provide([]() -> IMapDelivery* { return AssetDeliveryDownload::Instance(); });
 }

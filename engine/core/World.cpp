@@ -504,6 +504,7 @@ void World::SwitchScene(const std::string& name) {
         return;
     }
     // Single mode: everything not persistent dies.
+    std::vector<std::string> unloaded;
     for (auto& scene : scenes) {
         if (scene.get() == persistent) continue;
         while (!scene->roots.empty()) {
@@ -512,6 +513,7 @@ void World::SwitchScene(const std::string& name) {
             if (!scene->roots.empty() && scene->roots.back().get() == root) scene->roots.pop_back();
         }
         scene->loaded = false;
+        unloaded.push_back(scene->sceneName);
     }
     std::erase_if(scenes, [this](auto& s) {
         if (s.get() == persistent) return false;
@@ -520,6 +522,7 @@ void World::SwitchScene(const std::string& name) {
     });
     graveyard.clear();
     deadScenes.clear();
+    for (const auto& old : unloaded) sceneUnloaded.Invoke(old);
     auto scene = std::make_unique<Scene>();
     scene->sceneName = name;
     active = scene.get();
@@ -658,6 +661,7 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
 Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
 std::string SceneManager::ActiveSceneName() { return World::Get().activeScene()->name(); }
 Event<const std::string&>& SceneManager::sceneLoaded() { return World::Get().sceneLoaded; }
+Event<const std::string&>& SceneManager::sceneUnloaded() { return World::Get().sceneUnloaded; }
 
 void DontDestroyOnLoad(GameObject* object) { World::Get().MakePersistent(object); }
 
