@@ -1,9 +1,12 @@
 #include "content/ContentComponents.h"
 
 #include "content/AllModLoader.h"
+#include "content/AssetBundleClient.h"
 #include "content/AssetBundleCenter.h"
 #include "content/AssetDeliveryDownload.h"
+#include "content/ContentWebClient.h"
 #include "engine/core/ComponentRegistry.h"
+#include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
 #include "songs/MapDelivery.h"
 
@@ -13,6 +16,11 @@ void RegisterContentComponents() {
     engine::ComponentRegistry::Register<AllModLoader>();
     engine::ComponentRegistry::Register<AssetBundleCenter>();
     engine::ComponentRegistry::Register<AssetDeliveryDownload>();
+    engine::ComponentRegistry::Register<ContentWebClient>();
+    ServicePort<IAssetBundleClient>::Provide([]() -> IAssetBundleClient* {
+        static AssetBundleClient client;  // holds no state of its own
+        return &client;
+    });
     ServicePort<IMapDelivery>::Provide([]() -> IMapDelivery* { return AssetDeliveryDownload::Instance(); });
 }
 

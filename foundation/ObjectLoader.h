@@ -67,6 +67,13 @@ struct LoadType {
 using LoadedCallback = std::function<void(engine::Object*)>;
 using FailedCallback = std::function<void()>;
 
+// A success callback of a typed load as the untyped one loaders call.
+template <class T>
+LoadedCallback TypedCallback(std::function<void(T*)> onSuccess) {
+    if (!onSuccess) return {};
+    return [onSuccess = std::move(onSuccess)](engine::Object* o) { onSuccess(o ? dynamic_cast<T*>(o) : nullptr); };
+}
+
 class ObjectLoader {
 public:
     virtual ~ObjectLoader() = default;
@@ -81,9 +88,7 @@ public:
     // The typed load with a typed success callback.
     template <class T>
     engine::Routine LoadAs(std::function<void(T*)> onSuccess, FailedCallback onFailed) {
-        LoadedCallback success;
-        if (onSuccess) success = [onSuccess](engine::Object* o) { onSuccess(o ? dynamic_cast<T*>(o) : nullptr); };
-        return LoadTyped(LoadType::Of<T>(), std::move(success), std::move(onFailed));
+        return LoadTyped(LoadType::Of<T>(), TypedCallback<T>(std::move(onSuccess)), std::move(onFailed));
     }
 };
 

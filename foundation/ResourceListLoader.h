@@ -29,9 +29,7 @@ public:
     void Load(LoadedCallback onSuccess, FailedCallback onFailed);
     template <class T>
     void LoadAs(std::function<void(T*)> onSuccess, FailedCallback onFailed) {
-        LoadedCallback success;
-        if (onSuccess) success = [onSuccess](engine::Object* o) { onSuccess(o ? dynamic_cast<T*>(o) : nullptr); };
-        StartStep(shared_from_this(), 0, LoadType::Of<T>(), std::move(success), std::move(onFailed));
+        StartStep(shared_from_this(), 0, LoadType::Of<T>(), TypedCallback<T>(std::move(onSuccess)), std::move(onFailed));
     }
 
     // The routine forms keep the chain alive while they run.
