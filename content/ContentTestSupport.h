@@ -18,14 +18,17 @@
 #include "engine/net/LoopbackServer.h"
 #include "engine/storage/File.h"
 #include "engine/prefab/Prefab.h"
+#include "engine/routine/Routine.h"
 #include "engine/storage/BundleWriter.h"
 #include "engine/storage/Resources.h"
 #include "foundation/FoundationTestSupport.h"
+#include "foundation/PlayOptions.h"
 
 namespace starcue::testing {
 
 // A static file server on the loopback playing the content server: it serves the files of its
-// folder by path and answers a path with a fault when told to.
+// folder by path and answers a path with a fault when told to. Make it a fixture member, so it
+// stops after the engine, which closes the connections curl keeps open.
 class ContentServer {
 public:
     enum class Fault { None, NotFound, ServerError, EmptyBody, Slow, Truncated, NotAZip };
@@ -91,15 +94,22 @@ private:
     std::map<std::string, int> requests;
 };
 
+// Hosts the routines a test runs.
+class TestHost final : public engine::Component {
+    ENGINE_COMPONENT(TestHost)
+};
+
 class ContentTest : public FoundationTest {
 protected:
     void SetUp() override {
         FoundationTest::SetUp();
+        PlayOptions::SetCurrent(&options);
         engine::Prefab::RegisterAssetKind();
         RegisterContentComponents();
         for (const char* scene : {"Home", "Game", "home"}) engine::SceneManager::Register(scene, [] {});
     }
     void TearDown() override {
+        PlayOptions::SetCurrent(nullptr);
         engine::Resources::UnloadAll();
         engine::Resources::SetRoot({});
         FoundationTest::TearDown();
@@ -131,10 +141,26 @@ protected:
         return true;
     }
 
+    // Runs the routine on a host of its own until it has ended; false when it did not end.
+    static bool RunToEnd(engine::Routine routine) {
+        bool done = false;
+        auto* host = engine::GameObject::Create("test host")->AddComponent<TestHost>();
+        auto wrapper = [](engine::Routine inner, bool& finished) -> engine::Routine {
+            co_await std::move(inner);
+            finished = true;
+        };
+        host->StartCoroutine(wrapper(std::move(routine), done));
+        return RunUntil([&] { return done; });
+    }
+
+    void SetDifficulty(GameDifficulty difficulty) { options.gameDifficultMode = difficulty; }
+
     static void LoadScene(const std::string& name) {
         engine::SceneManager::LoadScene(name);
         engine::Engine::RunFrame();
     }
+
+    PlayOptions options;
 };
 
 }  // namespace starcue::testing

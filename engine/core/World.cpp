@@ -62,6 +62,16 @@ World::World(std::shared_ptr<Clock> c) : clock(c ? std::move(c) : std::make_shar
 
 World::~World() { DestroyEverything(); }
 
+// Freeing an object may destroy others (a bundle destroys what it loaded), which frees again:
+// each round takes the graveyard out first, so a nested free never clears the vector in use.
+void World::FreeGraveyard() {
+    while (!graveyard.empty()) {
+        std::vector<std::unique_ptr<Object>> dead = std::move(graveyard);
+        graveyard.clear();
+        dead.clear();
+    }
+}
+
 void World::DestroyEverything() {
     // Every live object gets its OnDisable / OnDestroy before memory goes.
     for (auto& scene : scenes) {
@@ -71,7 +81,7 @@ void World::DestroyEverything() {
             if (!scene->roots.empty() && scene->roots.back().get() == root) scene->roots.pop_back();
         }
     }
-    graveyard.clear();
+    FreeGraveyard();
 }
 
 // --- lifecycle -----------------------------------------------------------------------------------
@@ -143,7 +153,7 @@ void World::ResumeWakes() {
     for (Component* c : pending) {
         if (c->IsAlive()) Wake(c);
     }
-    if (--holdFrees == 0 && !inFrame) graveyard.clear();
+    if (--holdFrees == 0 && !inFrame) FreeGraveyard();
 }
 
 void World::ActivateTree(GameObject* g) {
@@ -225,7 +235,7 @@ void World::DestroyNow(Object* o) {
             graveyard.push_back(Detach(g));
         }
         // A template root stays with its owner, which frees it.
-        if (!inFrame && holdFrees == 0) graveyard.clear();
+        if (!inFrame && holdFrees == 0) FreeGraveyard();
         return;
     }
     auto* c = dynamic_cast<Component*>(o);
@@ -252,7 +262,7 @@ void World::DestroyNow(Object* o) {
         graveyard.push_back(std::move(*it));
         list.erase(it);
     }
-    if (!inFrame && holdFrees == 0) graveyard.clear();
+    if (!inFrame && holdFrees == 0) FreeGraveyard();
 }
 
 void World::DestroyLater(Object* o, float delay) {
@@ -520,7 +530,7 @@ void World::SwitchScene(const std::string& name) {
         deadScenes.push_back(std::move(s));
         return true;
     });
-    graveyard.clear();
+    FreeGraveyard();
     deadScenes.clear();
     for (const auto& old : unloaded) sceneUnloaded.Invoke(old);
     auto scene = std::make_unique<Scene>();
@@ -600,7 +610,7 @@ void World::RunFrame() {
     RunPhase(FramePhase::Render);
 
     ProcessDestroys();
-    graveyard.clear();
+    FreeGraveyard();
     ProcessLoads();
     CompactEnabled();
     inFrame = false;

@@ -107,6 +107,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<std::unique_ptr<Object>> graveyard;  // freed at the end of the frame
+    void FreeGraveyard();
     std::vector<std::unique_ptr<Scene>> deadScenes;
     struct PendingLoad {
         std::string name;
