@@ -36,12 +36,6 @@ AssetBundleResult Opened(const std::string& path) {
     return result;
 }
 
-RequestErrorResult Failure(std::string message) {
-    RequestErrorResult error;
-    error.Message = std::move(message);
-    return error;
-}
-
 IAssetCacheTimeStore& Stamps() { return ServiceLocator::Instance().GetAssetCacheTimeStore(); }
 IFileStorage& Files() { return ServiceLocator::Instance().GetFileStorage(); }
 
@@ -63,7 +57,7 @@ engine::Routine AssetBundleClient::DownloadBundle(std::string url, bool allowToC
     const std::string path = GetCachePath(url);
     if (path.empty()) {
         engine::Log::Error("no bundle is downloaded from \"" + url + "\": not a download address");
-        RequestErrorResult refused = Failure("Address refused!");
+        RequestErrorResult refused("Address refused!");
         co_yield refused;
         co_return;
     }
@@ -76,15 +70,15 @@ engine::Routine AssetBundleClient::DownloadBundle(std::string url, bool allowToC
     engine::Routine get = ContentWebClient::Get(url);
     while (get.MoveNext()) {
         if (const auto* response = get.Current().As<HttpResponseResult>()) {
-            if (response->Bytes.empty()) {
+            if (response->Bytes().empty()) {
                 engine::Log::Error("Empty downloaded file: " + url);
-                RequestErrorResult empty = Failure("Empty downloaded file!");
+                RequestErrorResult empty("Empty downloaded file!");
                 co_yield empty;
                 continue;
             }
             if (allowToCache) {
-                if (!ContentWebClient::SaveChecked(response->Bytes, path, DownloadedFileKind::Bundle)) {
-                    RequestErrorResult unusable = Failure("Downloaded file is not a bundle!");
+                if (!ContentWebClient::SaveChecked(response->Bytes(), path, DownloadedFileKind::Bundle)) {
+                    RequestErrorResult unusable("Downloaded file is not a bundle!");
                     co_yield unusable;
                     continue;
                 }
@@ -110,7 +104,7 @@ engine::Routine AssetBundleClient::LoadCachedBundle(std::string url, bool ignore
     bool missing = path.empty() || !Files().Exists(path);
     if (!missing && !ignoreCacheExpired) missing = Stamps().IsExpired(url);
     if (missing) {
-        RequestErrorResult error = Failure("Empty downloaded file!");
+        RequestErrorResult error("Empty downloaded file!");
         co_yield error;
         co_return;
     }

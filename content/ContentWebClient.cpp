@@ -24,19 +24,13 @@ std::string PathOf(std::string_view url) {
     return std::string(url.substr(start, url.find_first_of("?#", start) - start));
 }
 
-RequestErrorResult Failure(std::string message) {
-    RequestErrorResult error;
-    error.Message = std::move(message);
-    return error;
-}
-
 }  // namespace
 
 engine::Routine ContentWebClient::Get(std::string url) {
     std::string why;
     if (!ContentId::IsDownloadAddress(url, &why)) {
         engine::Log::Error("download refused: " + why + " (" + PathOf(url) + ")");
-        RequestErrorResult refused = Failure("Address refused!");
+        RequestErrorResult refused("Address refused!");
         co_yield refused;
         co_return;
     }
@@ -50,8 +44,7 @@ engine::Routine ContentWebClient::Get(std::string url) {
             request.Abort();
             break;
         }
-        RequestProgressResult progress;
-        progress.Progress = request.downloadProgress();
+        RequestProgressResult progress(request.downloadProgress());
         co_yield progress;
     }
     tooLarge = tooLarge || request.data().size() > maxDownloadBytes;
@@ -59,25 +52,23 @@ engine::Routine ContentWebClient::Get(std::string url) {
                       std::to_string(request.data().size()) + " bytes");
     if (tooLarge) {
         engine::Log::Error("download refused: larger than " + std::to_string(maxDownloadBytes) + " bytes (" + PathOf(url) + ")");
-        RequestErrorResult error = Failure("Download too large!");
+        RequestErrorResult error("Download too large!");
         co_yield error;
         co_return;
     }
     switch (request.result()) {
         case engine::WebRequestResult::Success: {
-            HttpResponseResult response;
-            response.Text = std::string(request.text());
-            response.Bytes.assign(request.data().begin(), request.data().end());
+            HttpResponseResult response(std::string(request.text()), request.responseCode(), false);
             co_yield response;
             co_return;
         }
         case engine::WebRequestResult::ProtocolError: {
-            RequestErrorResult error = Failure("Protocol error, checking url again!!!");
+            RequestErrorResult error("Protocol error, checking url again!!!");
             co_yield error;
             co_return;
         }
         default: {
-            RequestErrorResult error = Failure("Connection error!!!");
+            RequestErrorResult error("Connection error!!!");
             co_yield error;
             co_return;
         }
@@ -115,11 +106,8 @@ engine::Routine ContentWebClient::Download(std::string fileUrl, std::string abso
             engine::Log::Error("cached file " + absoluteLocalFilePath + " is not a bundle; it is fetched again");
             storage.Delete(absoluteLocalFilePath);
         } else {
-            HttpResponseResult cached;
-            cached.Bytes = storage.LoadBytes(absoluteLocalFilePath);
-            cached.Text.assign(cached.Bytes.begin(), cached.Bytes.end());
-            cached.FromCache = true;
-            Logger::Log("LOAD FILE FROM CACHE: size :  " + std::to_string(cached.Bytes.size() / 1048576) + " MB" +
+            HttpResponseResult cached(storage.Load(absoluteLocalFilePath), 0, true);
+            Logger::Log("LOAD FILE FROM CACHE: size :  " + std::to_string(cached.Bytes().size() / 1048576) + " MB" +
                         absoluteLocalFilePath);
             co_yield cached;
             co_return;
@@ -128,12 +116,12 @@ engine::Routine ContentWebClient::Download(std::string fileUrl, std::string abso
     engine::Routine get = Get(fileUrl);
     while (get.MoveNext()) {
         if (const auto* response = get.Current().As<HttpResponseResult>()) {
-            if (response->Bytes.empty()) {
+            if (response->Bytes().empty()) {
                 engine::Log::Error("Empty downloaded file: " + PathOf(fileUrl));
-                RequestErrorResult empty = Failure("Empty downloaded file!");
+                RequestErrorResult empty("Empty downloaded file!");
                 co_yield empty;
-            } else if (!SaveChecked(response->Bytes, absoluteLocalFilePath, kind)) {
-                RequestErrorResult unusable = Failure("Downloaded file is not usable!");
+            } else if (!SaveChecked(response->Bytes(), absoluteLocalFilePath, kind)) {
+                RequestErrorResult unusable("Downloaded file is not usable!");
                 co_yield unusable;
             } else {
                 Logger::Log("WRITE FILE TO: " + absoluteLocalFilePath);
