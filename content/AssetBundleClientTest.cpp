@@ -26,10 +26,6 @@ protected:
         url = server.Url(kPath);
         ContentWebClient::timeoutSeconds = 0.5;
     }
-    void TearDown() override {
-        ContentWebClient::timeoutSeconds = 30;
-        ContentTest::TearDown();
-    }
 
     static void Stamp(const std::string& address, int hoursAgo) {
         ServiceLocator::Instance().GetAssetCacheTimeStore().SetCachedTime(GameClock::UtcNow() - std::chrono::hours(hoursAgo),

@@ -27,7 +27,6 @@ protected:
         WriteStageBundle(server.File("/songs/night-hard.bundle"), {"night-hard", "night"});
     }
     void TearDown() override {
-        ContentWebClient::timeoutSeconds = 30;
         GameConfig::NUM_HOUR_EXPIRE_DOWNLOAD_DATA = 999999;
         ContentTest::TearDown();
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/ContentComponents.h"
+#include "content/ContentWebClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/net/LoopbackServer.h"
@@ -23,6 +24,7 @@
 #include "engine/storage/Resources.h"
 #include "foundation/FoundationTestSupport.h"
 #include "foundation/PlayOptions.h"
+#include "foundation/ScreenServices.h"
 
 namespace starcue::testing {
 
@@ -94,6 +96,20 @@ private:
     std::map<std::string, int> requests;
 };
 
+// Collects the toasts shown while it is installed.
+class ToastRecorder final : public IToastService {
+public:
+    ToastRecorder() {
+        ServicePort<IToastService>::Provide([this]() -> IToastService* { return this; });
+    }
+    ~ToastRecorder() override { ServicePort<IToastService>::Clear(); }
+    void showToast(const std::string& text, int, std::function<void()> callback) override {
+        shown.push_back(text);
+        if (callback) callback();
+    }
+    std::vector<std::string> shown;
+};
+
 // Hosts the routines a test runs.
 class TestHost final : public engine::Component {
     ENGINE_COMPONENT(TestHost)
@@ -110,6 +126,7 @@ protected:
     }
     void TearDown() override {
         PlayOptions::SetCurrent(nullptr);
+        ContentWebClient::timeoutSeconds = 30;
         engine::Resources::UnloadAll();
         engine::Resources::SetRoot({});
         FoundationTest::TearDown();
