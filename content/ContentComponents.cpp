@@ -5,6 +5,8 @@
 #include "content/AssetBundleCenter.h"
 #include "content/AssetDeliveryDownload.h"
 #include "content/ContentWebClient.h"
+#include "content/DownloadButtonUI.h"
+#include "content/DownloadManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
@@ -17,6 +19,8 @@ void RegisterContentComponents() {
     engine::ComponentRegistry::Register<AssetBundleCenter>();
     engine::ComponentRegistry::Register<AssetDeliveryDownload>();
     engine::ComponentRegistry::Register<ContentWebClient>();
+    engine::ComponentRegistry::Register<DownloadButtonUI>();
+    engine::ComponentRegistry::Register<DownloadManager>();
     ServicePort<IAssetBundleClient>::Provide([]() -> IAssetBundleClient* {
         static AssetBundleClient client;  // holds no state of its own
         return &client;
