@@ -7,6 +7,7 @@
 #include "content/ContentWebClient.h"
 #include "content/DownloadButtonUI.h"
 #include "content/DownloadManager.h"
+#include "content/ImageLoader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
@@ -21,6 +22,7 @@ void RegisterContentComponents() {
     engine::ComponentRegistry::Register<ContentWebClient>();
     engine::ComponentRegistry::Register<DownloadButtonUI>();
     engine::ComponentRegistry::Register<DownloadManager>();
+    engine::ComponentRegistry::Register<ImageLoader>();
     ServicePort<IAssetBundleClient>::Provide([]() -> IAssetBundleClient* {
         static AssetBundleClient client;  // holds no state of its own
         return &client;
