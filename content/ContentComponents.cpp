@@ -8,6 +8,7 @@
 #include "content/DownloadButtonUI.h"
 #include "content/DownloadManager.h"
 #include "content/ImageLoader.h"
+#include "content/SongDataLoaderController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
@@ -23,6 +24,7 @@ void RegisterContentComponents() {
     engine::ComponentRegistry::Register<DownloadButtonUI>();
     engine::ComponentRegistry::Register<DownloadManager>();
     engine::ComponentRegistry::Register<ImageLoader>();
+    engine::ComponentRegistry::Register<SongDataLoaderController>();
     ServicePort<IAssetBundleClient>::Provide([]() -> IAssetBundleClient* {
         static AssetBundleClient client;  // holds no state of its own
         return &client;
