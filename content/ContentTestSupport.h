@@ -152,7 +152,7 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > until) return false;
-            engine::Engine::RunFrame();
+            engine::Engine::RunFrames(1);  // a 60th of a second of game time
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
