@@ -33,4 +33,9 @@ int IRemoteConfig::RemoteInt(const std::string& key, int defaultValue) {
     return service ? service->GetRemoteInt(key, defaultValue) : defaultValue;
 }
 
+bool IRemoteConfig::Loaded() {
+    IRemoteConfig* service = ServicePort<IRemoteConfig>::Get();
+    return service && service->IsLoaded();
+}
+
 }  // namespace starcue

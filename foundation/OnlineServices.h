@@ -35,8 +35,12 @@ public:
     virtual ~IRemoteConfig() = default;
     // The remote text value of `key` as an integer; `defaultValue` when empty or not a number.
     virtual int GetRemoteInt(const std::string& key, int defaultValue) = 0;
+    // The fresh remote values have been applied (RemoteConfig's `isLoad`).
+    virtual bool IsLoaded() const = 0;
 
     static int RemoteInt(const std::string& key, int defaultValue);
+    // False without remote configuration: it never finished loading.
+    static bool Loaded();
 
     // Raised after each pass that applied configuration to `GameConfig` (the stored values when
     // remote configuration wakes, then the fresh remote values). One per running world, so a

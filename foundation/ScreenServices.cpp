@@ -58,4 +58,8 @@ void ISceneLoading::End() {
     if (ISceneLoading* service = ServicePort<ISceneLoading>::Get()) service->EndLoading();
 }
 
+void ISceneLoading::ShowText(const std::string& text) {
+    if (ISceneLoading* service = ServicePort<ISceneLoading>::Get()) service->ShowCustomLoadingText(text);
+}
+
 }  // namespace starcue

@@ -63,9 +63,12 @@ public:
     virtual ~ISceneLoading() = default;
     virtual void StartLoading() = 0;
     virtual void EndLoading() = 0;
+    // Replaces the loading screen's text (download progress); `text` is already translated.
+    virtual void ShowCustomLoadingText(const std::string& /*text*/) {}
 
     static void Start();
     static void End();
+    static void ShowText(const std::string& text);
 };
 
 }  // namespace starcue

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "content/AssetDeliveryDownload.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +20,7 @@
 #include "menus/ToastManager.h"
 #include "play/LevelController.h"
 #include "songs/LevelData.h"
+#include "songs/MapDelivery.h"
 #include "songs/MapData.h"
 #include "songs/MusicPlayer.h"
 
@@ -64,7 +64,7 @@ void SettingMusicDelayController::LoadSong() {
         return;
     }
     const Song song = *listed;  // the list may be replaced while the audio loads
-    engine::GameObject* map = AssetDeliveryDownload::Instance()->GetMap(song);
+    engine::GameObject* map = IMapDelivery::Current().GetMap(song);
     MapData* mapData = map ? map->GetComponent<MapData>() : nullptr;
     // The chart first: the player may report its audio during LoadSongAudio.
     levelData->Init(song.id, song.GetFileId() + game->gameDifficultyText(), mapData);

@@ -21,6 +21,10 @@ namespace {
 class RemoteConfigPort final : public IRemoteConfig {
 public:
     int GetRemoteInt(const std::string& key, int defaultValue) override { return RemoteConfig::GetRemoteInt(key, defaultValue); }
+    bool IsLoaded() const override {
+        const RemoteConfig* config = RemoteConfig::ins();
+        return config && config->isLoad;
+    }
 };
 
 template <class T>

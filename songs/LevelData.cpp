@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "content/ImageDownloader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Resources.h"
@@ -11,6 +10,7 @@
 #include "foundation/PlayOptions.h"
 #include "menus/SettingController.h"
 #include "songs/ContentId.h"
+#include "songs/DataFiles.h"
 #include "songs/DuelChartReader.h"
 #include "songs/ShortKeyChartReader.h"
 
@@ -84,7 +84,7 @@ std::optional<std::string> LevelData::FindChartText(const std::string& name, con
         engine::Log::Error("chart name \"" + name + "\" is not a plain id; it is treated as missing");
     } else {
         const std::string fileName = "/" + name + ".json";
-        if (ImageDownloader::isFileExist(fileName)) return ImageDownloader::loadText(fileName);
+        if (DataFiles::Exists(fileName)) return DataFiles::ReadText(fileName);
 
         const PlayOptions* options = PlayOptions::Current();
         const bool characterTest = options && options->gameMode == GameMode::CharacterTest;

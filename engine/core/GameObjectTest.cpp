@@ -267,5 +267,32 @@ TEST(Layers, NamesAndMasks) {
     EXPECT_TRUE(LayerMask::Contains(1 << 8, 8));
 }
 
+// Owns templates and destroys them when it goes, as a bundle does with what it loaded.
+struct TemplateOwner : Component {
+    ENGINE_COMPONENT(TemplateOwner)
+    std::vector<std::unique_ptr<GameObject>> templates;
+    ~TemplateOwner() override {
+        for (auto& t : templates) Object::DestroyImmediate(t.get());
+    }
+};
+
+TEST_F(GameObjectTest, AnObjectThatDestroysOthersAsItIsFreedLeavesTheWorldWhole) {
+    Ref<GameObject> kept;
+    for (int i = 0; i < 3; ++i) {
+        auto* owner = GameObject::Create("owner")->AddComponent<TemplateOwner>();
+        owner->templates.push_back(GameObject::CreateTemplate("stage"));
+        GameObject* child = GameObject::Create("child");
+        child->transform()->SetParent(owner->transform());
+        kept = GameObject::Create("kept");
+        Object::Destroy(owner->gameObject());
+        Engine::RunFrame();
+        EXPECT_TRUE(kept);
+    }
+    Engine::Shutdown();  // and once more while everything is freed together
+    Engine::Init(std::make_shared<ManualClock>());
+    auto* owner = GameObject::Create("owner")->AddComponent<TemplateOwner>();
+    owner->templates.push_back(GameObject::CreateTemplate("stage"));
+}
+
 }  // namespace
 }  // namespace engine

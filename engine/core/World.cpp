@@ -69,6 +69,16 @@ World::World(std::shared_ptr<Clock> c) : clock(c ? std::move(c) : std::make_shar
 
 World::~World() { DestroyEverything(); }
 
+// Freeing an object may destroy others (a bundle destroys what it loaded), which frees again:
+// each round takes the graveyard out first, so a nested free never clears the vector in use.
+void World::FreeGraveyard() {
+    while (!graveyard.empty()) {
+        std::vector<std::unique_ptr<Object>> dead = std::move(graveyard);
+        graveyard.clear();
+        dead.clear();
+    }
+}
+
 void World::DestroyEverything() {
     // Every live object gets its OnDisable / OnDestroy before memory goes.
     for (auto& scene : scenes) {
@@ -78,7 +88,7 @@ void World::DestroyEverything() {
             if (!scene->roots.empty() && scene->roots.back().get() == root) scene->roots.pop_back();
         }
     }
-    graveyard.clear();
+    FreeGraveyard();
 }
 
 // --- lifecycle -----------------------------------------------------------------------------------
@@ -150,7 +160,7 @@ void World::ResumeWakes() {
     for (Component* c : pending) {
         if (c->IsAlive()) Wake(c);
     }
-    if (--holdFrees == 0 && !inFrame) graveyard.clear();
+    if (--holdFrees == 0 && !inFrame) FreeGraveyard();
 }
 
 void World::ActivateTree(GameObject* g) {
@@ -232,7 +242,7 @@ void World::DestroyNow(Object* o) {
             graveyard.push_back(Detach(g));
         }
         // A template root stays with its owner, which frees it.
-        if (!inFrame && holdFrees == 0) graveyard.clear();
+        if (!inFrame && holdFrees == 0) FreeGraveyard();
         return;
     }
     auto* c = dynamic_cast<Component*>(o);
@@ -259,7 +269,7 @@ void World::DestroyNow(Object* o) {
         graveyard.push_back(std::move(*it));
         list.erase(it);
     }
-    if (!inFrame && holdFrees == 0) graveyard.clear();
+    if (!inFrame && holdFrees == 0) FreeGraveyard();
 }
 
 void World::DestroyLater(Object* o, float delay) {
@@ -551,6 +561,7 @@ void World::SwitchScene(const std::string& name, SceneManager::Builder* prepared
         return;
     }
     // Single mode: everything not persistent dies.
+    std::vector<std::string> unloaded;
     for (auto& scene : scenes) {
         if (scene.get() == persistent) continue;
         while (!scene->roots.empty()) {
@@ -559,14 +570,16 @@ void World::SwitchScene(const std::string& name, SceneManager::Builder* prepared
             if (!scene->roots.empty() && scene->roots.back().get() == root) scene->roots.pop_back();
         }
         scene->loaded = false;
+        unloaded.push_back(scene->sceneName);
     }
     std::erase_if(scenes, [this](auto& s) {
         if (s.get() == persistent) return false;
         deadScenes.push_back(std::move(s));
         return true;
     });
-    graveyard.clear();
+    FreeGraveyard();
     deadScenes.clear();
+    for (const auto& old : unloaded) sceneUnloaded.Invoke(old);
     auto scene = std::make_unique<Scene>();
     scene->sceneName = name;
     active = scene.get();
@@ -646,7 +659,7 @@ void World::RunFrame() {
     RunPhase(FramePhase::Render);
 
     ProcessDestroys();
-    graveyard.clear();
+    FreeGraveyard();
     ProcessLoads();
     CompactEnabled();
     inFrame = false;
@@ -716,6 +729,7 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
 Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
 std::string SceneManager::ActiveSceneName() { return World::Get().activeScene()->name(); }
 Event<const std::string&>& SceneManager::sceneLoaded() { return World::Get().sceneLoaded; }
+Event<const std::string&>& SceneManager::sceneUnloaded() { return World::Get().sceneUnloaded; }
 
 void DontDestroyOnLoad(GameObject* object) { World::Get().MakePersistent(object); }
 

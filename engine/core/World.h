@@ -67,6 +67,7 @@ public:
     TimeState time;
     std::shared_ptr<Clock> clock;
     Event<const std::string&> sceneLoaded;
+    Event<const std::string&> sceneUnloaded;
     bool quitRequested = false;
 
     // Wakes are held while a scene is built or a clone is assembled, so that fields are set
@@ -106,6 +107,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<std::unique_ptr<Object>> graveyard;  // freed at the end of the frame
+    void FreeGraveyard();
     std::vector<std::unique_ptr<Scene>> deadScenes;
     struct PendingLoad {
         std::string name;

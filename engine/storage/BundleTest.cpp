@@ -1,4 +1,5 @@
 #include "engine/storage/Bundle.h"
+#include "engine/storage/BundleWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,30 @@ TEST_F(BundleTest, DamagedEntriesAndUnsafeNamesAreRefused) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read data.json"));
     EXPECT_FALSE(bundle->Load<TextAsset>("../evil"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "rejected asset name"));
+}
+
+TEST(BundleWriter, WritesWhatABundleReadsBackAndTheSameBytesTwice) {
+    TemporaryFolder dir;
+    const std::vector<BundleEntry> entries = {{"stages/week1.json", R"({"stage":"week1"})"}, {"readme", "text"}};
+    ASSERT_TRUE(BundleWriter::Write(dir / "a" / "one.bundle", entries));
+    ASSERT_TRUE(BundleWriter::Write(dir / "two.bundle", entries));
+    EXPECT_EQ(File::ReadText(dir / "a" / "one.bundle"), File::ReadText(dir / "two.bundle"));
+
+    auto bundle = Bundle::Open(dir / "a" / "one.bundle");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Names(), (std::vector<std::string>{"stages/week1.json", "readme"}));
+    auto bytes = bundle->ReadBytes("stages/week1.json");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), R"({"stage":"week1"})");
+}
+
+TEST(BundleWriter, RefusesUnsafeNamesAndEmptyBundlesWithoutLeavingAFile) {
+    TemporaryFolder dir;
+    LogCapture log;
+    EXPECT_FALSE(BundleWriter::Write(dir / "evil.bundle", {{"../evil.json", "{}"}}));
+    EXPECT_FALSE(BundleWriter::Write(dir / "empty.bundle", {}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 }  // namespace
