@@ -24,9 +24,9 @@ class ITextTranslator {
 public:
     virtual ~ITextTranslator() = default;
     // The text of `textId` in the player's language; `englishDefault` when there is no entry.
-    virtual std::string GetCurrentLanguageText(const std::string& textId, const std::string& englishDefault) = 0;
+    virtual std::string Translate(const std::string& textId, const std::string& englishDefault) = 0;
     // The translation of an English text; the text itself when there is none.
-    virtual std::string GetCurrentLanguageTextByContentDefault(const std::string& english) = 0;
+    virtual std::string TranslateEnglish(const std::string& english) = 0;
 
     static std::string Text(const std::string& textId, const std::string& englishDefault);
     static std::string TextByEnglish(const std::string& english);

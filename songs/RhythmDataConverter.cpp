@@ -10,11 +10,9 @@
 #include "engine/storage/KeyValueStore.h"
 #include "foundation/GameConfig.h"
 #include "foundation/Logger.h"
+#include "foundation/LoadingOverlay.h"
 #include "foundation/PrefsStore.h"
-#include "menus/AlphaLoading.h"
-#include "menus/SceneLoading.h"
-#include "menus/TextTranslator.h"
-#include "menus/ToastManager.h"
+#include "foundation/ScreenServices.h"
 #include "online/AdsManager.h"
 #include "online/AnalyticsEventHub.h"
 #include "play/LevelController.h"
@@ -29,6 +27,13 @@ constexpr const char* kInUseMapKey = "MAP-InUseCharacter";
 constexpr const char* kDefaultMap = "default-map";
 
 void DesignEvent(const std::string& eventId) { AnalyticsEventHub::Instance().CustomGameEvents().OnDesignEvent(eventId); }
+
+// Ends the loading screen, and the fading overlay this component started, which the loading
+// screen does not cover.
+void EndLoading() {
+    ISceneLoading::End();
+    ILoadingOverlay::End(0.f);
+}
 
 }  // namespace
 
@@ -55,10 +60,10 @@ void RhythmDataConverter::AnalyzeClip(std::shared_ptr<engine::AudioClip> clip) {
 }
 
 engine::Routine RhythmDataConverter::AnalyzeRoutine() {
-    AlphaLoading::Instance()->StartLoading(0.5f);
+    ILoadingOverlay::Start(0.5f);
     if (!analyzer) {
         engine::Log::Error("RhythmDataConverter: no rhythm analyser to analyse the clip with");
-        SceneLoading::Instance()->EndLoading();
+        EndLoading();
         co_return;
     }
     rhythmData = analyzer->Analyze(*audioClip, 5);
@@ -67,7 +72,7 @@ engine::Routine RhythmDataConverter::AnalyzeRoutine() {
     if (!rhythmData.isDone() || !rhythmData.result().ok) {
         engine::Log::Error("RhythmDataConverter: the rhythm analysis failed: " +
                            (rhythmData.isDone() ? rhythmData.result().error : std::string("the analyser is gone")));
-        SceneLoading::Instance()->EndLoading();
+        EndLoading();
         co_return;
     }
     Logger::Log("Onset count " + std::to_string(rhythmData.result().onsets.size()));
@@ -81,7 +86,7 @@ engine::Routine RhythmDataConverter::AnalyzeRoutine() {
     } else {
         engine::Log::Error("RhythmDataConverter: no character selection screen to open");
     }
-    SceneLoading::Instance()->EndLoading();
+    EndLoading();
     DesignEvent("DataConvert:end-load-data");
 }
 
@@ -95,14 +100,14 @@ void RhythmDataConverter::OnCharacterChosen() {
         },
         [] {
             Logger::Log("No ads avaiable now");
-            ToastManager::Instance()->showToast(TextTranslator::GetCurrentLanguageText(
-                "text_3001", "No ads or network is not available, please try again later"));
+            IToastService::Show(
+                ITextTranslator::Text("text_3001", "No ads or network is not available, please try again later"));
         });
 }
 
 engine::Routine RhythmDataConverter::StartGameRoutine(GameMode mode, bool isTryWeek) {
     AudioManager2::Instance()->PlaySFX("confirmMenu", "");
-    AlphaLoading::Instance()->StartLoading(0.5f);
+    ILoadingOverlay::Start(0.5f);
     co_await engine::WaitForSeconds(1.f);
 
     engine::KeyValueStore& store = engine::KeyValueStore::Default();
@@ -112,7 +117,7 @@ engine::Routine RhythmDataConverter::StartGameRoutine(GameMode mode, bool isTryW
         const Song* song = level->SetRandomSong();
         if (!song) {
             engine::Log::Error("RhythmDataConverter: the song list is empty; no game to start");
-            SceneLoading::Instance()->EndLoading();
+            EndLoading();
             co_return;
         }
         songId = song->id;
@@ -144,7 +149,7 @@ void RhythmDataConverter::LoadGameScene() {
 engine::Routine RhythmDataConverter::LoadGameSceneRoutine() {
     engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(LevelController::GetSceneGameName());
     while (!load.isDone()) {
-        AlphaLoading::Instance()->ShowCustomLoadingText(std::to_string(static_cast<int>(load.progress() * 100.f)) + "%");
+        ILoadingOverlay::ShowText(std::to_string(static_cast<int>(load.progress() * 100.f)) + "%");
         co_yield engine::WaitForNextFrame{};
     }
 }
