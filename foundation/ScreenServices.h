@@ -20,6 +20,11 @@ public:
     static void Show(const std::string& text, int kind = 0, std::function<void()> callback = {});
 };
 
+// Marks an English text that is translated later, where it is shown (option names kept in a
+// list, say). It returns the text unchanged; the localisation table's check finds the texts
+// passed to it, as it finds those passed to the lookups.
+constexpr const char* TranslatableText(const char* english) { return english; }
+
 class ITextTranslator {
 public:
     virtual ~ITextTranslator() = default;

@@ -14,6 +14,7 @@
 #include "menus/SettingController.h"
 #include "menus/SettingMusicDelayController.h"
 #include "menus/TextTranslator.h"
+#include "menus/TextTranslatorUI.h"
 #include "menus/Toast.h"
 #include "menus/ToastManager.h"
 
@@ -30,6 +31,8 @@ void RegisterMenusComponents() {
     engine::ComponentRegistry::Register<Toast>();
     engine::ComponentRegistry::Register<SceneLoading>();
     engine::ComponentRegistry::Register<AlphaLoading>();
+    engine::ComponentRegistry::Register<TextTranslatorUI>();
+    engine::ComponentRegistry::Register<InScriptTextTranslatorUI>();
     RegisterMenusServices();
 }
 
