@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/AssetField.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "foundation/SingletonSlot.h"
@@ -152,6 +154,8 @@ void CommonPopup::Reflect(engine::Reflector& r) {
     r.Field("buttonClose", buttonClose);
     r.Field("icon", icon);
     r.Field("closeWhenTouchOut", closeWhenTouchOut);
+    r.Field("iconNoWifi", iconNoWifi);
+    r.Field("iconGame", iconGame);
     r.Method("OnClickButton1", &CommonPopup::OnClickButton1, this);
     r.Method("OnClickButton2", &CommonPopup::OnClickButton2, this);
     r.Method("OnClickButton3", &CommonPopup::OnClickButton3, this);

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/AssetField.h"
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "foundation/SingletonSlot.h"
 #include "menus/ScreenTemplates.h"
@@ -82,6 +84,7 @@ void SceneLoading::Reflect(engine::Reflector& r) {
     r.Field("bg", bg);
     r.Field("content", content);
     r.Field("loadingImage", loadingImage);
+    r.Field("loadingSprites", loadingSprites);
     r.Field("onHide", onHide);
     r.Field("animTime", animTime);
     r.Field("progressSuffix", progressSuffix);
