@@ -12,6 +12,7 @@
 #include "menus/CommonPopup.h"
 #include "menus/ExitGamePopup.h"
 #include "menus/HideOnDisable.h"
+#include "menus/LanguageSettingPopup.h"
 #include "menus/MusicNoteUI.h"
 #include "menus/ObjectDisplayController.h"
 #include "menus/ObjectEnableManager.h"
@@ -28,6 +29,7 @@
 #include "menus/ShowAnimationTranform.h"
 #include "menus/SomethingWentWrong.h"
 #include "menus/Spinner.h"
+#include "menus/TabHeader.h"
 #include "menus/TextTranslator.h"
 #include "menus/TextTranslatorUI.h"
 #include "menus/TimeCountDown.h"
@@ -67,6 +69,9 @@ void RegisterMenusComponents() {
     engine::ComponentRegistry::Register<SomethingWentWrong>();
     engine::ComponentRegistry::Register<Spinner>();
     engine::ComponentRegistry::Register<TimeCountDown>();
+    engine::ComponentRegistry::Register<LanguageSettingPopup>();
+    engine::ComponentRegistry::Register<TabHeader>();
+    engine::ComponentRegistry::Register<TabController>();
     RegisterMenusServices();
 }
 

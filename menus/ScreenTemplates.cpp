@@ -25,9 +25,6 @@ namespace starcue {
 
 namespace {
 
-constexpr engine::Color kPanel{0.13f, 0.15f, 0.25f, 1.f};
-constexpr engine::Color kShade{0.f, 0.f, 0.f, 0.6f};
-constexpr engine::Color kButton{0.18f, 0.55f, 0.95f, 1.f};
 // Drawn above every scene's own canvases.
 constexpr int kToastOrder = 32000;
 constexpr int kSceneLoadingOrder = 31000;
@@ -69,7 +66,7 @@ std::unique_ptr<engine::GameObject> BuildSceneLoading() {
     UiPrefabs::OverlayCanvas(root.get(), kSceneLoadingOrder);
     auto* loading = root->AddComponent<SceneLoading>();
     engine::GameObject* bg = UiPrefabs::Stretch("bg", root->transform());
-    bg->AddComponent<engine::Image>()->color = {0.05f, 0.06f, 0.12f, 1.f};
+    bg->AddComponent<engine::Image>()->color = UiPrefabs::kBackgroundColor;
     bg->SetActive(false);
     engine::GameObject* content = UiPrefabs::Stretch("content", root->transform());
     engine::Text* label = UiPrefabs::Label("LoadingText", content->transform(), "0%", {0, 0}, {1000, 160}, 72);
@@ -101,10 +98,10 @@ std::unique_ptr<engine::GameObject> BuildCommonPopup() {
     engine::GameObject* container = UiPrefabs::Stretch("container", root->transform());
     popup->container = container;
     engine::GameObject* outside = UiPrefabs::Stretch("buttonClose", container->transform());
-    outside->AddComponent<engine::Image>()->color = kShade;
+    outside->AddComponent<engine::Image>()->color = UiPrefabs::kShadeColor;
     popup->buttonClose = outside->AddComponent<engine::Button>();
 
-    engine::Image* panel = UiPrefabs::Panel("Panel", container->transform(), {0, 0}, {940, 820}, kPanel);
+    engine::Image* panel = UiPrefabs::Panel("Panel", container->transform(), {0, 0}, {940, 820}, UiPrefabs::kPanelColor);
     popup->titleText = UiPrefabs::Label("Title", panel->transform(), "", {0, 320}, {860, 110}, 64);
     popup->titleText->fontStyle = engine::FontStyle::Bold;
     popup->messageText = UiPrefabs::Label("Message", panel->transform(), "", {0, 40}, {860, 400}, 46);
@@ -122,7 +119,7 @@ std::unique_ptr<engine::GameObject> BuildCommonPopup() {
     engine::Ref<engine::Text>* labels[] = {&popup->button1Text, &popup->button2Text, &popup->button3Text, &popup->button4Text};
     for (int i = 0; i < 4; ++i) {
         engine::Button* button =
-            UiPrefabs::Button("Button" + std::to_string(i + 1), row->transform(), "", {0, 0}, {200, 130}, kButton);
+            UiPrefabs::Button("Button" + std::to_string(i + 1), row->transform(), "", {0, 0}, {200, 130}, UiPrefabs::kButtonColor);
         *buttons[i] = button;
         *labels[i] = UiPrefabs::LabelOf(button);
     }

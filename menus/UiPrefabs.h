@@ -21,6 +21,11 @@ namespace starcue {
 class UiPrefabs {
 public:
     static constexpr engine::Vector2 kReferenceResolution{1080, 1920};
+    // The screens' colours.
+    static constexpr engine::Color kBackgroundColor{0.07f, 0.08f, 0.14f, 1.f};
+    static constexpr engine::Color kPanelColor{0.13f, 0.15f, 0.25f, 1.f};
+    static constexpr engine::Color kButtonColor{0.18f, 0.55f, 0.95f, 1.f};
+    static constexpr engine::Color kShadeColor{0.f, 0.f, 0.f, 0.6f};
 
     // A rect object anchored at one point of its parent, at `position` from that point.
     static engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
