@@ -38,4 +38,9 @@ bool IRemoteConfig::Loaded() {
     return service && service->IsLoaded();
 }
 
+std::string IRemoteConfig::RemoteString(const std::string& key, const std::string& defaultValue) {
+    IRemoteConfig* service = ServicePort<IRemoteConfig>::Get();
+    return service ? service->GetRemoteString(key, defaultValue) : defaultValue;
+}
+
 }  // namespace starcue

@@ -37,8 +37,12 @@ public:
     virtual int GetRemoteInt(const std::string& key, int defaultValue) = 0;
     // The fresh remote values have been applied (RemoteConfig's `isLoad`).
     virtual bool IsLoaded() const = 0;
+    // The remote text value of `key`; `defaultValue` when there is none. Remote configuration
+    // overrides this; the base knows no remote texts.
+    virtual std::string GetRemoteString(const std::string& /*key*/, const std::string& defaultValue) { return defaultValue; }
 
     static int RemoteInt(const std::string& key, int defaultValue);
+    static std::string RemoteString(const std::string& key, const std::string& defaultValue);
     // False without remote configuration: it never finished loading.
     static bool Loaded();
 

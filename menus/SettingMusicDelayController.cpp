@@ -32,7 +32,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void Toast(const std::string& textId, const std::string& english) {
+void ShowToast(const std::string& textId, const std::string& english) {
     ToastManager::Instance()->showToast(TextTranslator::GetCurrentLanguageText(textId, english), 0, {});
 }
 
@@ -95,7 +95,7 @@ void SettingMusicDelayController::OnSongLoaded() {
 
 void SettingMusicDelayController::OnSongLoadFailed() {
     StopListening();
-    Toast("text_3008", "Failed");
+    ShowToast("text_3008", "Failed");
 }
 
 void SettingMusicDelayController::BuildTimeLine() {
@@ -226,7 +226,7 @@ void SettingMusicDelayController::ApplyOffsetTimeToSlider() {
 
 void SettingMusicDelayController::SaveOffsetTime() {
     SettingController::SetTimeNoteDelay(std::floor(SliderValue()), SettingController::CurrentAudioOutputDeviceSelected);
-    Toast("text_3007", "Successfully");
+    ShowToast("text_3007", "Successfully");
 }
 
 void SettingMusicDelayController::OnReplay() {

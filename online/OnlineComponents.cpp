@@ -21,6 +21,9 @@ namespace {
 class RemoteConfigPort final : public IRemoteConfig {
 public:
     int GetRemoteInt(const std::string& key, int defaultValue) override { return RemoteConfig::GetRemoteInt(key, defaultValue); }
+    std::string GetRemoteString(const std::string& key, const std::string& defaultValue) override {
+        return RemoteConfig::GetRemoteString(key, defaultValue);
+    }
     bool IsLoaded() const override {
         const RemoteConfig* config = RemoteConfig::ins();
         return config && config->isLoad;

@@ -8,7 +8,7 @@
 #include "engine/storage/Resources.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PlayOptions.h"
-#include "menus/SettingController.h"
+#include "foundation/PlayerSettings.h"
 #include "songs/ContentId.h"
 #include "songs/DataFiles.h"
 #include "songs/DuelChartReader.h"
@@ -195,7 +195,7 @@ void LevelData::RemapNotes() {
 
 void LevelData::CombineNotes() {
     const PlayOptions* options = PlayOptions::Current();
-    if (!options || !SettingController::IsCombineNote()) return;
+    if (!options || !PlayerSettings::IsCombineNote()) return;
     if (options->gameDifficultMode != GameDifficulty::easy && options->gameDifficultMode != GameDifficulty::normal) return;
 
     const float window = TimePerBeat() * GameConfig::NUM_BEAT_COMBINE_NOTE;
