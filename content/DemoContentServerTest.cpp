@@ -27,12 +27,6 @@ namespace {
 
 using Fault = testing::ContentServer::Fault;
 
-class LoadedRemoteConfig final : public IRemoteConfig {
-public:
-    int GetRemoteInt(const std::string&, int defaultValue) override { return defaultValue; }
-    bool IsLoaded() const override { return true; }
-};
-
 class CatalogueKeeper final : public ISongCatalogueReceiver {
 public:
     bool PrepareListSong(SongData catalogue) override {
@@ -68,7 +62,6 @@ protected:
         RegisterSongsComponents();
         RegisterStageComponents();
         LoadScene("Home");
-        ServicePort<IRemoteConfig>::Provide([this]() -> IRemoteConfig* { return &remote; });
         ServicePort<ISongCatalogueReceiver>::Provide([this]() -> ISongCatalogueReceiver* { return &game; });
         GameConfig::IS_CALL_API_REQUEST = 1;
         savedAdsUrl = GameConfig::SONG_DATA_ADS_URL;
@@ -76,7 +69,6 @@ protected:
         ASSERT_TRUE(generated) << "the generator failed";
     }
     void TearDown() override {
-        ServicePort<IRemoteConfig>::Clear();
         ServicePort<ISongCatalogueReceiver>::Clear();
         GameConfig::IS_CALL_API_REQUEST = 0;
         GameConfig::SONG_DATA_ADS_URL = savedAdsUrl;
@@ -92,7 +84,7 @@ protected:
     static inline std::unique_ptr<testing::ContentServer> shared;
     static inline bool generated = false;
     testing::ContentServer& server = *shared;
-    LoadedRemoteConfig remote;
+    testing::RemoteConfigStub remote;
     CatalogueKeeper game;
     std::string savedAdsUrl;
 };
