@@ -23,6 +23,7 @@
 #include "engine/storage/BundleWriter.h"
 #include "engine/storage/Resources.h"
 #include "foundation/FoundationTestSupport.h"
+#include "foundation/OnlineServices.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/ScreenServices.h"
 
@@ -108,6 +109,18 @@ public:
         if (callback) callback();
     }
     std::vector<std::string> shown;
+};
+
+// Remote configuration that has (or has not) finished loading; no remote values.
+class RemoteConfigStub final : public IRemoteConfig {
+public:
+    RemoteConfigStub() {
+        ServicePort<IRemoteConfig>::Provide([this]() -> IRemoteConfig* { return this; });
+    }
+    ~RemoteConfigStub() override { ServicePort<IRemoteConfig>::Clear(); }
+    int GetRemoteInt(const std::string&, int defaultValue) override { return defaultValue; }
+    bool IsLoaded() const override { return loaded; }
+    bool loaded = true;
 };
 
 // Hosts the routines a test runs.

@@ -18,13 +18,6 @@ namespace {
 
 using Fault = testing::ContentServer::Fault;
 
-class FakeRemoteConfig final : public IRemoteConfig {
-public:
-    int GetRemoteInt(const std::string&, int defaultValue) override { return defaultValue; }
-    bool IsLoaded() const override { return loaded; }
-    bool loaded = true;
-};
-
 class FakeGameState final : public ISongCatalogueReceiver {
 public:
     bool PrepareListSong(SongData catalogue) override {
@@ -55,7 +48,6 @@ protected:
     void SetUp() override {
         ContentTest::SetUp();
         LoadScene("Home");
-        ServicePort<IRemoteConfig>::Provide([this]() -> IRemoteConfig* { return &remote; });
         ServicePort<ISongCatalogueReceiver>::Provide([this]() -> ISongCatalogueReceiver* { return &game; });
         GameConfig::IS_CALL_API_REQUEST = 1;
         savedAdsUrl = GameConfig::SONG_DATA_ADS_URL;
@@ -66,7 +58,6 @@ protected:
         loader->defaultSongData.cloudSongDataUrl = server.Url(kMain);
     }
     void TearDown() override {
-        ServicePort<IRemoteConfig>::Clear();
         ServicePort<ISongCatalogueReceiver>::Clear();
         GameConfig::IS_CALL_API_REQUEST = 0;
         GameConfig::SONG_DATA_ADS_URL = savedAdsUrl;
@@ -86,7 +77,7 @@ protected:
     static constexpr const char* kMain = "/catalogues/SongData.bundle";
     static constexpr const char* kAds = "/catalogues/SongDataAds.bundle";
     testing::ContentServer server;
-    FakeRemoteConfig remote;
+    testing::RemoteConfigStub remote;
     FakeGameState game;
     SongDataLoaderController* loader = nullptr;
     std::string savedAdsUrl;
