@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 #include "foundation/GameMode.h"
+#include "foundation/ServicePort.h"
 #include "play/LevelController.h"
 #include "play/SceneController.h"
 #include "play/SceneShell.h"
@@ -15,6 +16,8 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<SceneController>();
     engine::ComponentRegistry::Register<SceneShellController>();
     engine::ComponentRegistry::Register<LevelController>();
+    // Downloaded catalogues go to the live game state (none until it wakes).
+    ServicePort<ISongCatalogueReceiver>::Provide([]() -> ISongCatalogueReceiver* { return LevelController::ins(); });
 }
 
 void RegisterPlayScenes() {
