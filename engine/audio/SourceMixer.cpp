@@ -139,17 +139,20 @@ void SourceMixer::Render(float* out, int frames, double stamp) {
     const int ch = channels();
     std::memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * ch);
     const int64_t blockStart = rendered.load(std::memory_order_relaxed);
-    const double stampEnd = stamp + static_cast<double>(frames) / sampleRate();
-    for (auto& v : voices) MixVoice(*v, out, frames, blockStart, stampEnd);
+    for (auto& v : voices) MixVoice(*v, out, frames, blockStart, stamp);
     for (size_t i = 0, n = static_cast<size_t>(frames) * ch; i < n; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
     rendered.store(blockStart + frames, std::memory_order_release);
 }
 
-void SourceMixer::MixVoice(Voice& v, float* out, int frames, int64_t blockStart, double stampEnd) {
+void SourceMixer::MixVoice(Voice& v, float* out, int frames, int64_t blockStart, double stamp) {
     const int ch = channels();
     auto publish = [&](double rateNow) {
-        double freq = v.pcm && v.pcm->frequency > 0 ? v.pcm->frequency : 1.0;
-        v.published = {v.travelled / freq, stampEnd, rateNow, v.generation};
+        // A voice that moved did so evenly over the block (one that started inside it is
+        // counted back to the block's start); one that did not move holds where it is.
+        const double freq = v.pcm && v.pcm->frequency > 0 ? v.pcm->frequency : 1.0;
+        const double end = v.travelled / freq;
+        const double span = static_cast<double>(frames) / sampleRate();
+        v.published = {end - rateNow * span, stamp, rateNow, end, v.generation};
     };
     if (v.paused || (!v.active && v.oneShots.empty())) {
         publish(0);

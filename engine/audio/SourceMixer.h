@@ -1,8 +1,9 @@
 #pragma once
 // Engine-internal: mixes every voice into the output. The device thread calls Render; the main
 // thread changes voices only while holding Lock(), briefly. After each block every voice
-// publishes where it is and when that is heard, in the device's timeline, so the main thread can
-// report the position of the audio actually played.
+// publishes the position heard when the block starts to sound, that time in the device's
+// timeline, and where the block's audio ends, so the main thread can report the position of the
+// audio actually played.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -10,15 +11,11 @@
 #include <vector>
 
 #include "engine/audio/AudioPcm.h"
+#include "engine/audio/PlaybackClock.h"
 
 namespace engine {
 
-struct VoicePublication {
-    double position = 0;      // clip seconds, not wrapped by loops, heard at `stamp`
-    double stamp = 0;         // device seconds
-    double rate = 0;          // clip seconds per device second from then on (0: not advancing)
-    uint64_t generation = 0;  // the voice's generation when this was published
-};
+using VoicePublication = PlaybackPublication;
 
 struct OneShotVoice {
     std::shared_ptr<const AudioPcm> pcm;
@@ -75,7 +72,7 @@ public:
     void Render(float* out, int frames, double stamp);
 
 private:
-    void MixVoice(Voice& voice, float* out, int frames, int64_t blockStart, double stampEnd);
+    void MixVoice(Voice& voice, float* out, int frames, int64_t blockStart, double stamp);
 
     std::mutex mutex;
     std::vector<std::shared_ptr<Voice>> voices;
