@@ -61,6 +61,8 @@ public:
     void SetMute(bool mute);
     AudioMixerGroup* outputAudioMixerGroup() const;
     void SetOutputAudioMixerGroup(AudioMixerGroup* group);
+    // The linear gain it plays at: volume, mute and the mixer group's level together.
+    float EffectiveGain() const;
 
     bool playOnAwake = true;  // plays the clip when enabled
 
@@ -78,7 +80,6 @@ private:
     void StopLocked();
     void Seek(double seconds);
     void PushParametersLocked();
-    float EffectiveGain() const;
     double Position() const;  // seconds, wrapped for loops
     void SyncWithMixer(double now);  // the audio system, once a frame, under the mixer lock
 

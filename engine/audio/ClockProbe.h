@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,11 @@
 #include "engine/core/GameObject.h"
 
 namespace engine::testing {
+
+// The frame of a position track of `frames` frames that `sample` is; -1 for silence.
+inline int64_t PositionFrame(float sample, int64_t frames) {
+    return sample <= 0.f ? -1 : std::llround(static_cast<double>(sample) * static_cast<double>(frames + 1)) - 1;
+}
 
 inline std::unique_ptr<AudioClip> PositionClip(int frequency, double seconds) {
     AudioPcm pcm;
@@ -59,7 +65,7 @@ public:
 
     void Add(double time, const float* block, int frames, int channels) {
         if (frames <= 0) return;
-        HeardBlock b{time, frames, Decode(block[0]), Decode(block[static_cast<size_t>(frames - 1) * channels])};
+        HeardBlock b{time, frames, PositionFrame(block[0], clipFrames), PositionFrame(block[static_cast<size_t>(frames - 1) * channels], clipFrames)};
         std::lock_guard lock(mutex);
         if (blocks.size() < blocks.capacity()) blocks.push_back(b);
     }
@@ -72,8 +78,6 @@ public:
     }
 
 private:
-    int64_t Decode(float v) const { return v <= 0.f ? -1 : std::llround(static_cast<double>(v) * static_cast<double>(clipFrames + 1)) - 1; }
-
     int64_t clipFrames;
     mutable std::mutex mutex;
     std::vector<HeardBlock> blocks;
@@ -240,33 +244,40 @@ struct ClockRun {
     ClockFigures Figures() const { return Evaluate(heard, readings, jumps, clipFrequency); }
 };
 
-// Plays a position clip on the real SDL device with `driver` ("dummy", "disk") for `seconds` of
-// real time, a frame at a time in `pattern`, seeking as asked, and records what was reported and
-// what was heard. Needs a world on the system clock (Engine::Init with a SystemClock).
-inline ClockRun RunOnSdlDriver(const char* driver, FramePattern pattern, double seconds, const std::vector<Seek>& seeks = {}) {
+// What a run plays: a position track of `trackFrames` frames at 48 kHz. `start` begins playing
+// it, `seek` moves it (track seconds), `time` is what it reports.
+struct ClockSubject {
+    int64_t trackFrames = 0;
+    std::function<void()> start;
+    std::function<void(double)> seek;
+    std::function<double()> time;
+};
+
+// Plays `subject` on the real SDL device with `driver` ("dummy", "disk") for `seconds` of real
+// time, a frame at a time in `pattern`, seeking as asked, and records what was reported and what
+// was heard. Needs a world on the system clock (Engine::Init with a SystemClock).
+inline ClockRun RunOnSdlDriver(const char* driver, FramePattern pattern, double seconds, const std::vector<Seek>& seeks,
+                               const ClockSubject& subject) {
     ClockRun run;
     setenv("SDL_AUDIODRIVER", driver, 1);
     const auto diskFile = std::filesystem::temp_directory_path() / ("starcue-clock-" + std::to_string(::getpid()) + ".raw");
     setenv("SDL_DISKAUDIOFILE", diskFile.c_str(), 1);
     const int rate = 48000;
-    auto clip = PositionClip(rate, seconds + 20.0);
-    HeardLog log(clip->samples(), static_cast<size_t>(seconds * rate / 256) + 1024);
+    HeardLog log(subject.trackFrames, static_cast<size_t>(seconds * rate / 256) + 1024);
     auto device = std::make_unique<SdlAudioDevice>();
     SdlAudioDevice* sdl = device.get();
     sdl->SetBlockTap(log.Tap());
     AudioSettings::SetDevice(std::move(device));
-    if (&AudioSettings::device() != sdl) {
+    if (&AudioSettings::device() != sdl || AudioSettings::outputSampleRate() != rate) {
+        AudioSettings::SetDevice(std::make_unique<VirtualAudioDevice>());
         std::filesystem::remove(diskFile);
         return run;
     }
     run.opened = true;
     run.clipFrequency = rate;
-    auto* source = GameObject::Create("probe")->AddComponent<AudioSource>();
-    source->playOnAwake = false;
-    source->SetClip(clip.get());
     FrameTimes frames(pattern);
     Engine::RunFrame();
-    source->Play();
+    subject.start();
     const double begin = AudioSettings::device().Now();
     run.jumps.push_back(begin);
     size_t nextSeek = 0;
@@ -276,18 +287,30 @@ inline ClockRun RunOnSdlDriver(const char* driver, FramePattern pattern, double 
         std::this_thread::sleep_until(due);
         Engine::RunFrame();
         const double now = AudioSystem::Get().frameTime();
-        run.readings.push_back({now, static_cast<double>(source->time())});
+        run.readings.push_back({now, subject.time()});
         if (now - begin >= seconds) break;
         if (nextSeek < seeks.size() && now - begin >= seeks[nextSeek].at) {
             run.jumps.push_back(AudioSettings::device().Now());
-            source->SetTime(static_cast<float>(seeks[nextSeek].target));
+            subject.seek(seeks[nextSeek].target);
             ++nextSeek;
         }
     }
-    Object::DestroyImmediate(source->gameObject());
     AudioSettings::SetDevice(std::make_unique<VirtualAudioDevice>());  // stops the device thread
     run.heard = log.Blocks();
     std::filesystem::remove(diskFile);
+    return run;
+}
+
+// The same with an audio source playing a position clip.
+inline ClockRun RunOnSdlDriver(const char* driver, FramePattern pattern, double seconds, const std::vector<Seek>& seeks = {}) {
+    auto clip = PositionClip(48000, seconds + 20.0);
+    auto* source = GameObject::Create("probe")->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    source->SetClip(clip.get());
+    ClockSubject subject{clip->samples(), [source] { source->Play(); }, [source](double t) { source->SetTime(static_cast<float>(t)); },
+                         [source] { return static_cast<double>(source->time()); }};
+    ClockRun run = RunOnSdlDriver(driver, pattern, seconds, seeks, subject);
+    Object::DestroyImmediate(source->gameObject());
     return run;
 }
 

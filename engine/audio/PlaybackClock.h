@@ -44,6 +44,9 @@ public:
     // How fast the device consumes against its nominal rate (1 until learnt).
     double deviceSpeed() const { return speed; }
     bool resynced() const { return lastWasResync; }  // the last Update stepped back
+    // A jump the device has not played yet, and where it goes.
+    bool jumpWaiting() const { return jumpPending; }
+    double jumpTarget() const { return target; }
 
     // The slope is taken over at most this much device time, and only once it spans the minimum;
     // pairs of publications more than the tolerance off the median slope are left out.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioPcm.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/PlaybackClock.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct OneShotVoice {
 struct Voice {
     // Written by the main thread.
     std::shared_ptr<const AudioPcm> pcm;
+    std::shared_ptr<AudioStream> stream;  // plays instead of `pcm` when set (no loop, no one-shots)
     bool active = false;      // the main clip plays (or waits for its scheduled start)
     bool paused = false;      // holds the main clip and the one-shots
     bool loop = false;
@@ -36,8 +38,9 @@ struct Voice {
     uint64_t generation = 0;  // bumped on every jump (play, stop, seek, pause, unpause)
     std::vector<OneShotVoice> oneShots;
 
-    // Main clip playhead in clip frames. `travelled` starts at the position of the last jump and
-    // never wraps, so a looping voice's clock stays monotonic.
+    // Main clip playhead in clip frames (of a stream: the fraction of a frame past its read
+    // position). `travelled` starts at the position of the last jump and never wraps, so a
+    // looping voice's clock stays monotonic.
     double cursor = 0;
     double travelled = 0;
     void Seek(double frame) { cursor = travelled = frame; }
@@ -73,12 +76,14 @@ public:
 
 private:
     void MixVoice(Voice& voice, float* out, int frames, int64_t blockStart, double stamp);
+    void MixStream(Voice& voice, float* out, int frames, double stamp);
 
     std::mutex mutex;
     std::vector<std::shared_ptr<Voice>> voices;
     std::atomic<int> rate;
     std::atomic<int> outChannels;
     std::atomic<int64_t> rendered{0};
+    std::vector<float> streamFrames;  // scratch for stream voices
 };
 
 }  // namespace engine
