@@ -70,10 +70,10 @@ void AudioStream::End(uint64_t forEpoch) {
     Published();
 }
 
-int64_t AudioStream::Peek(float* out, int64_t frames, int64_t skip) {
+int64_t AudioStream::Peek(float* out, int64_t frames) {
     std::lock_guard lock(mutex);
-    const int64_t n = std::clamp<int64_t>(Buffered() - skip, 0, frames);
-    if (n > 0) std::memcpy(out, head.data() + (readFrame + skip) * channelCount, sizeof(float) * static_cast<size_t>(n * channelCount));
+    const int64_t n = std::clamp<int64_t>(Buffered(), 0, frames);
+    if (n > 0) std::memcpy(out, head.data() + readFrame * channelCount, sizeof(float) * static_cast<size_t>(n * channelCount));
     return n;
 }
 

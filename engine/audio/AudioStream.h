@@ -40,9 +40,8 @@ public:
     void SetLockstep(double maxWaitSeconds);
 
     // --- reader (the mixer, device thread) ---
-    // Copies up to `frames` frames from the read position (after skipping `skip`) without taking
-    // them; returns how many it copied.
-    int64_t Peek(float* out, int64_t frames, int64_t skip = 0);
+    // Copies up to `frames` frames from the read position without taking them; returns how many.
+    int64_t Peek(float* out, int64_t frames);
     // Takes `frames` frames (at most what is buffered).
     void Consume(int64_t frames);
     // Makes sure `frames` frames are buffered, waiting in lock-step runs; returns what is.

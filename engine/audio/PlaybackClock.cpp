@@ -66,7 +66,7 @@ void PlaybackClock::Learn(const Published& p) {
     for (size_t i = 1; i < chain.size(); ++i) {
         slopes.push_back((chain[i].position - chain[i - 1].position) / (p.rate * (chain[i].stamp - chain[i - 1].stamp)));
     }
-    std::vector<double> sorted = slopes;
+    sorted.assign(slopes.begin(), slopes.end());
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
     const double median = sorted[sorted.size() / 2];
     double moved = 0, took = 0;

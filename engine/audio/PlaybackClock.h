@@ -78,7 +78,7 @@ private:
     double speed = 1.0;
     double chainRate = 0;
     std::deque<Sample> chain;       // recent advancing publications of one run
-    std::vector<double> slopes;     // scratch
+    std::vector<double> slopes, sorted;  // scratch
 };
 
 }  // namespace engine

@@ -215,10 +215,6 @@ void SourceMixer::MixVoice(Voice& v, float* out, int frames, int64_t blockStart,
     publish(advancing ? pitch : 0.0);
 }
 
-}  // namespace engine
-
-namespace engine {
-
 void SourceMixer::MixStream(Voice& v, float* out, int frames, double stamp) {
     AudioStream& stream = *v.stream;
     const double freq = stream.frequency();

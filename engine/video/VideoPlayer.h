@@ -35,7 +35,8 @@ class VideoPlayer final : public Component {
 public:
     enum class TimeUpdateMode { UnscaledGameTime, GameTime };
     // Where the sound track goes: nowhere, straight to the output, or through an audio source
-    // (its volume, mute and mixer group apply). Read when the video is prepared.
+    // (its volume, mute and mixer group apply, each frame). None when the video is prepared
+    // leaves the sound undecoded.
     enum class AudioOutputMode { None, Direct, AudioSource };
 
     VideoPlayer();
