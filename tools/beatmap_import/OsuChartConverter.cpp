@@ -151,17 +151,17 @@ bool OsuChartConverter::Convert(const std::string& song, const std::string& name
         Note current = newSection();
         engine::Log::Info("Converting " + title + " with " + std::to_string(Beatmap->HitObjects.size()) + " hitobjects");
         HitSoundRecorder sounds(bank);
-        for (const auto& note : Beatmap->HitObjects) {
+        for (const BeatmapNote& note : Beatmap->HitObjects) {
             chart.notes.push_back(std::move(current));
             current = newSection();
-            int32_t lane = LaneFor(note->Position, note->HitSound);
-            if (const auto* hold = dynamic_cast<const OsuHoldNote*>(note.get())) {
-                current.sectionNotes.Add({hold->StartTime, lane, hold->Length});
-                sounds.Record(hold->StartTime, Beatmap->TimingPointAt(hold->StartTime.ToInt64(), true), hold->HitSound);
-                sounds.Record(hold->EndTime(), Beatmap->TimingPointAt(hold->EndTime().ToInt64(), true), hold->HitSound);
+            int32_t lane = LaneFor(note.Position, note.HitSound);
+            if (note.IsHold()) {
+                current.sectionNotes.Add({note.StartTime, lane, note.Length});
+                sounds.Record(note.StartTime, Beatmap->TimingPointAt(note.StartTime.ToInt64(), true), note.HitSound);
+                sounds.Record(note.EndTime(), Beatmap->TimingPointAt(note.EndTime().ToInt64(), true), note.HitSound);
             } else {
-                current.sectionNotes.Add({note->StartTime, lane, Decimal()});
-                sounds.Record(note->StartTime, Beatmap->TimingPointAt(note->StartTime.ToInt64(), true), note->HitSound);
+                current.sectionNotes.Add({note.StartTime, lane, Decimal()});
+                sounds.Record(note.StartTime, Beatmap->TimingPointAt(note.StartTime.ToInt64(), true), note.HitSound);
             }
         }
         chart.notes.push_back(std::move(current));
