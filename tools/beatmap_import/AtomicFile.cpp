@@ -16,6 +16,9 @@ namespace {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
+// How much of a file is written before its start is handed to the disk.
+constexpr off_t WritebackStep = off_t{4} << 20;
+
 // Longer extensions are dropped from the temporary name rather than let it grow.
 constexpr std::size_t MaxKeptExtension = 16;
 
@@ -57,6 +60,7 @@ void WriteFileAtomically(const std::filesystem::path& path,
         errno = saved;
         ThrowErrno(what);
     };
+    off_t total = 0, handedToDisk = 0;
     auto sink = [&](std::string_view bytes) {
         std::size_t written = 0;
         while (written < bytes.size()) {
@@ -66,6 +70,13 @@ void WriteFileAtomically(const std::filesystem::path& path,
                 abandon("cannot write " + temporary.string());
             }
             written += static_cast<std::size_t>(n);
+        }
+        total += static_cast<off_t>(bytes.size());
+        // Large files go to the disk while the rest is still being made, so that the final sync
+        // has little left to wait for. Only a hint: the sync below is what counts.
+        if (total - handedToDisk >= WritebackStep) {
+            ::sync_file_range(fd, handedToDisk, total - handedToDisk, SYNC_FILE_RANGE_WRITE);
+            handedToDisk = total;
         }
     };
     try {

@@ -464,24 +464,27 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
 }
 
 int64_t Decimal::ToInt64() const {
-    u128 whole = MagnitudeOf(lo, hi) / Pow10Table[scale];
+    u128 whole = scale == 0 ? MagnitudeOf(lo, hi) : MagnitudeOf(lo, hi) / Pow10Table[scale];
     u128 most = negative ? u128{1} << 63 : static_cast<u128>(INT64_MAX);
     if (whole > most) throw DecimalError(ToString() + " is out of the 64-bit range");
     return negative ? static_cast<int64_t>(0 - static_cast<uint64_t>(whole)) : static_cast<int64_t>(whole);
 }
 
 int32_t Decimal::ToInt32() const {
-    u128 whole = MagnitudeOf(lo, hi) / Pow10Table[scale];
+    u128 whole = scale == 0 ? MagnitudeOf(lo, hi) : MagnitudeOf(lo, hi) / Pow10Table[scale];
     u128 most = negative ? u128{1} << 31 : static_cast<u128>(INT32_MAX);
     if (whole > most) throw DecimalError(ToString() + " is out of the 32-bit range");
     return negative ? static_cast<int32_t>(-static_cast<int64_t>(whole)) : static_cast<int32_t>(whole);
 }
 
 int32_t Decimal::RoundToInt32() const {
-    u128 divisor = Pow10Table[scale];
-    u128 whole = MagnitudeOf(lo, hi) / divisor;
-    u128 rest = MagnitudeOf(lo, hi) % divisor;
-    if (rest * 2 > divisor || (rest * 2 == divisor && (whole & 1))) ++whole;
+    u128 whole = MagnitudeOf(lo, hi);
+    if (scale > 0) {
+        u128 divisor = Pow10Table[scale];
+        u128 rest = whole % divisor;
+        whole /= divisor;
+        if (rest * 2 > divisor || (rest * 2 == divisor && (whole & 1))) ++whole;
+    }
     u128 most = negative ? u128{1} << 31 : static_cast<u128>(INT32_MAX);
     if (whole > most) throw DecimalError(ToString() + " is out of the 32-bit range");
     return negative ? static_cast<int32_t>(-static_cast<int64_t>(whole)) : static_cast<int32_t>(whole);

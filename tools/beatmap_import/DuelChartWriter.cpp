@@ -1,6 +1,8 @@
 #include "tools/beatmap_import/DuelChartWriter.h"
 
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -29,12 +31,11 @@ std::string JsonText(const std::string& text) { return nlohmann::json(text).dump
 std::string JsonNumber(double value) { return nlohmann::json(value).dump(); }
 
 // Writes the chart's text piece by piece: the sections are written twice, straight from the
-// chart each time, and nothing larger than a chunk is held.
+// chart each time, into one buffer that goes out whenever it fills.
 class ChartText {
 public:
-    ChartText(const DuelChartData& chart_, const std::function<void(std::string_view)>& sink_) : chart(chart_), sink(sink_) {
-        text.reserve(ChunkSize + 256);
-    }
+    ChartText(const DuelChartData& chart_, const std::function<void(std::string_view)>& sink_)
+        : chart(chart_), sink(sink_), buffer(new char[ChunkSize]), at(buffer.get()), end(buffer.get() + ChunkSize) {}
 
     void Write() {
         if (chart.notes.empty()) throw std::runtime_error("the chart has no sections");
@@ -47,7 +48,8 @@ public:
         Put(player1);
         Put(R"(,"player2":)");
         Put(player2);
-        Put(chart.needsVoices ? R"(,"needsVoices":true)" : R"(,"needsVoices":false)");
+        if (chart.needsVoices) Put(R"(,"needsVoices":true)");
+        else Put(R"(,"needsVoices":false)");
         Put(R"(,"sectionLengths":[],"sections":)");
         Number(static_cast<uint64_t>(chart.notes.size()));
         Put(R"(,"notes":)");
@@ -59,11 +61,13 @@ public:
         Put(R"(},"notes":)");
         Sections();
         Put("}");
-        sink(text);
-        text.clear();
+        Flush();
     }
 
 private:
+    // Room for the longest fixed piece: a section's keys and numbers, or one entry.
+    static constexpr std::size_t PieceRoom = 256;
+
     // The leading section (16 steps, the first section's tempo and flags, no notes), then every section.
     void Sections() {
         Put("[");
@@ -76,47 +80,72 @@ private:
     }
 
     void Section(const Note& section, int32_t lengthInSteps, bool withEntries) {
+        Room(PieceRoom);
         Put(R"({"lengthInSteps":)");
         Number(lengthInSteps);
         Put(R"(,"bpm":)");
         Number(section.bpm);
-        Put(section.changeBPM ? R"(,"changeBPM":true)" : R"(,"changeBPM":false)");
-        Put(section.mustHitSection ? R"(,"mustHitSection":true)" : R"(,"mustHitSection":false)");
+        if (section.changeBPM) Put(R"(,"changeBPM":true)");
+        else Put(R"(,"changeBPM":false)");
+        if (section.mustHitSection) Put(R"(,"mustHitSection":true)");
+        else Put(R"(,"mustHitSection":false)");
         Put(R"(,"typeOfSection":)");
         Number(section.typeOfSection);
         Put(R"(,"sectionNotes":[)");
         if (withEntries) {
             bool first = true;
             for (const SectionNoteEntry& entry : section.sectionNotes.entries) {
-                Put(first ? "[" : ",[");
+                Room(PieceRoom);
+                if (!first) *at++ = ',';
                 first = false;
+                *at++ = '[';
                 Number(entry.time.ToInt32());
-                Put(",");
+                *at++ = ',';
                 Number(static_cast<int64_t>(entry.lane) - 1);
-                Put(",");
+                *at++ = ',';
                 Number(entry.length.ToInt32());
-                Put("]");
+                *at++ = ']';
             }
         }
         Put("]}");
-        if (text.size() >= ChunkSize) {
-            sink(text);
-            text.clear();
-        }
     }
 
-    void Put(std::string_view piece) { text.append(piece); }
+    void Flush() {
+        if (at != buffer.get()) sink(std::string_view(buffer.get(), static_cast<std::size_t>(at - buffer.get())));
+        at = buffer.get();
+    }
+    void Room(std::size_t bytes) {
+        if (static_cast<std::size_t>(end - at) < bytes) Flush();
+    }
+    // Fixed pieces: the callers made room for them.
+    template <std::size_t N>
+    void Put(const char (&piece)[N]) {
+        Room(N);
+        std::memcpy(at, piece, N - 1);
+        at += N - 1;
+    }
+    void Put(std::string_view piece) {
+        if (piece.size() > static_cast<std::size_t>(end - at)) {
+            Flush();
+            if (piece.size() > ChunkSize) {
+                sink(piece);
+                return;
+            }
+        }
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    }
     template <class Integer>
     void Number(Integer value) {
-        char digits[24];
-        auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-        (void)error;   // 24 characters hold every 64-bit integer
-        text.append(digits, end);
+        Room(24);   // holds any 64-bit integer
+        at = std::to_chars(at, end, value).ptr;
     }
 
     const DuelChartData& chart;
     const std::function<void(std::string_view)>& sink;
-    std::string text;
+    std::unique_ptr<char[]> buffer;
+    char* at;
+    char* end;
 };
 
 }  // namespace

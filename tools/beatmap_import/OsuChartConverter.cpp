@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -44,17 +46,29 @@ public:
     explicit HitSoundRecorder(const HitSoundBank& bank_) : bank(bank_) {}
 
     void Record(const Decimal& time, const OsuTimingPoint& point, int32_t hitSound) {
-        std::string sample = bank.SampleFile(bank.GetSampleId(point.SampleSet, hitSound, point.SampleIndex));
+        const std::string& sample = SampleFor(point.SampleSet, hitSound, point.SampleIndex);
         if (sample.empty()) return;   // the folder has no sample for this sound
         int64_t key = FreeKeyFrom(time.ToInt32());
         if (key > INT32_MAX) throw std::runtime_error("no free hit-sound time after " + time.ToString() + " ms");
         nextFree[key] = key + 1;
-        map.push_back({static_cast<int32_t>(key), std::move(sample)});
+        map.push_back({static_cast<int32_t>(key), sample});
     }
 
     HitSoundMap map;
 
 private:
+    // A beatmap uses a handful of set, sound and index combinations, each asked for again and again.
+    const std::string& SampleFor(int32_t sampleSet, int32_t hitSound, int32_t sampleIndex) {
+        auto key = std::make_tuple(sampleSet, hitSound, sampleIndex);
+        if (cached && cachedKey == key) return cachedSample;
+        auto [it, added] = samples.try_emplace(key);
+        if (added) it->second = bank.SampleFile(bank.GetSampleId(sampleSet, hitSound, sampleIndex));
+        cached = true;
+        cachedKey = key;
+        cachedSample = it->second;
+        return cachedSample;
+    }
+
     int64_t FreeKeyFrom(int64_t key) {
         std::vector<int64_t> visited;
         for (auto it = nextFree.find(key); it != nextFree.end(); it = nextFree.find(key)) {
@@ -67,6 +81,10 @@ private:
 
     const HitSoundBank& bank;
     std::unordered_map<int64_t, int64_t> nextFree;
+    std::map<std::tuple<int32_t, int32_t, int32_t>, std::string> samples;
+    bool cached = false;
+    std::tuple<int32_t, int32_t, int32_t> cachedKey;
+    std::string cachedSample;
 };
 
 // A folder "<title>_<n>" that did not exist before, n from 0 to 999 starting at a random one.
@@ -148,6 +166,7 @@ bool OsuChartConverter::Convert(const std::string& song, const std::string& name
             return section;
         };
 
+        chart.notes.reserve(Beatmap->HitObjects.size() + 1);
         Note current = newSection();
         engine::Log::Info("Converting " + title + " with " + std::to_string(Beatmap->HitObjects.size()) + " hitobjects");
         HitSoundRecorder sounds(bank);

@@ -170,7 +170,8 @@ void OsuMapLoader::BuildNotes() {
         BeatmapNote note;
         int32_t threshold = CloseMs;
         try {
-            if (const auto* slider = dynamic_cast<const OsuSlider*>(&q)) {
+            if (q.Kind() == OsuHitObjectKind::Slider) {
+                const auto* slider = static_cast<const OsuSlider*>(&q);
                 note.Kind = NoteKind::OsuHoldNote;
                 Decimal duration = SliderDuration(*slider, file, uninheritedAt(q.Time));
                 if (slider->CurveType == OsuCurveType::LONGNOTE) {
@@ -182,7 +183,8 @@ void OsuMapLoader::BuildNotes() {
                 }
                 note.Repeats = slider->Repeats;
                 note.Position = q.Position;
-            } else if (const auto* spinner = dynamic_cast<const OsuSpinner*>(&q)) {
+            } else if (q.Kind() == OsuHitObjectKind::Spinner) {
+                const auto* spinner = static_cast<const OsuSpinner*>(&q);
                 note.Kind = NoteKind::OsuHoldNote;
                 note.Length = Decimal(spinner->EndTime) - Decimal(q.Time);
                 note.SetEndTime(spinner->EndTime);
