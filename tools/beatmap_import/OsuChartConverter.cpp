@@ -1,6 +1,7 @@
 #include "tools/beatmap_import/OsuChartConverter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -27,6 +28,12 @@ bool IsPlainFileName(std::string_view name) {
         auto u = static_cast<unsigned char>(c);
         return c == '/' || c == '\\' || u < 0x20 || u == 0x7F;
     });
+}
+
+std::string FloatText(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
 // The decimal texts of the local year, day of the month and second, joined.
@@ -155,7 +162,12 @@ bool OsuChartConverter::Convert(const std::string& song, const std::string& name
         chart.speed = characterOptions.SpeedScale * std::clamp(Beatmap->OverallDifficulty / 3.f, 1.f, 3.f);
         chart.player2 = characterOptions.OpponentCharacter;
         chart.player1 = characterOptions.PlayerCharacter;
-        // BPM holds a beat length in ms. 60000 / BPM rather than 1000 / BPM x 60: dividing last keeps
+        // BPM holds a beat length in ms; a beatmap whose beat length is not above 0 has no tempo.
+        if (!(Beatmap->BPM > 0)) {
+            throw std::runtime_error("the beatmap's beat length of " + FloatText(Beatmap->BPM) +
+                                     " ms gives no tempo: it must be above 0");
+        }
+        // 60000 / BPM rather than 1000 / BPM x 60: dividing last keeps
         // an exact half exact, so that it goes to the even neighbour (960 ms is 62.5 bpm, so 62).
         int32_t bpm = (Decimal(60000) / Decimal::FromFloat(Beatmap->BPM)).RoundToInt32();
         auto newSection = [&] {

@@ -188,7 +188,8 @@ TEST_F(OsuChartConverterTest, TheLongestNameAFolderTakesConverts) {
 TEST_F(OsuChartConverterTest, FailuresAreReportedAndWriteNothing) {
     struct Case { const char* label; std::vector<std::string> points; bool mix; bool separate; bool outIsFile; const char* message; };
     const Case cases[] = {
-        {"beat length 0", {"0,0,4,1,1,100,1,0"}, false, false, false, "decimal division by zero"},
+        {"beat length 0", {"0,0,4,1,1,100,1,0"}, false, false, false, "beat length of 0 ms gives no tempo"},
+        {"negative beat length", {"0,-500,4,1,1,100,1,0"}, false, false, false, "beat length of -500 ms gives no tempo"},
         {"output is a file", {RedLine}, false, false, true, "out"},
         {"no instrumental to mix over", {RedLine}, true, false, false, "Song_Inst.ogg"},
         {"mix into a new folder", {RedLine}, true, true, false, "separate folder"},
