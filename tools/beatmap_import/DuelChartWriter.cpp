@@ -81,17 +81,27 @@ private:
 
     void Section(const Note& section, int32_t lengthInSteps, bool withEntries) {
         Room(PieceRoom);
-        Put(R"({"lengthInSteps":)");
-        Number(lengthInSteps);
-        Put(R"(,"bpm":)");
-        Number(section.bpm);
-        if (section.changeBPM) Put(R"(,"changeBPM":true)");
-        else Put(R"(,"changeBPM":false)");
-        if (section.mustHitSection) Put(R"(,"mustHitSection":true)");
-        else Put(R"(,"mustHitSection":false)");
-        Put(R"(,"typeOfSection":)");
-        Number(section.typeOfSection);
-        Put(R"(,"sectionNotes":[)");
+        // The sections of a chart mostly share their values: their text up to the notes is
+        // written once and then copied.
+        SectionHead head{lengthInSteps, section.bpm, section.typeOfSection, section.changeBPM, section.mustHitSection};
+        if (!(head == lastHead) || lastHeadText.empty()) {
+            char* from = at;
+            Put(R"({"lengthInSteps":)");
+            Number(lengthInSteps);
+            Put(R"(,"bpm":)");
+            Number(section.bpm);
+            if (section.changeBPM) Put(R"(,"changeBPM":true)");
+            else Put(R"(,"changeBPM":false)");
+            if (section.mustHitSection) Put(R"(,"mustHitSection":true)");
+            else Put(R"(,"mustHitSection":false)");
+            Put(R"(,"typeOfSection":)");
+            Number(section.typeOfSection);
+            Put(R"(,"sectionNotes":[)");
+            lastHeadText.assign(from, at);
+            lastHead = head;
+        } else {
+            Put(std::string_view(lastHeadText));
+        }
         if (withEntries) {
             bool first = true;
             for (const SectionNoteEntry& entry : section.sectionNotes.entries) {
@@ -141,8 +151,16 @@ private:
         at = std::to_chars(at, end, value).ptr;
     }
 
+    struct SectionHead {
+        int32_t lengthInSteps, bpm, typeOfSection;
+        bool changeBPM, mustHitSection;
+        bool operator==(const SectionHead&) const = default;
+    };
+
     const DuelChartData& chart;
     const std::function<void(std::string_view)>& sink;
+    SectionHead lastHead{};
+    std::string lastHeadText;
     std::unique_ptr<char[]> buffer;
     char* at;
     char* end;
