@@ -418,7 +418,7 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject& src, unsigned epo
     return g;
 }
 
-GameObject* World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays) {
+GameObject* World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays, const Placement* placement) {
     if (!original.IsAlive()) {
         Log::Error("cannot clone a destroyed object");
         return nullptr;
@@ -436,7 +436,10 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, bool wor
     Quaternion worldRot = original.transform()->rotation();
     raw->activeInTree = false;
     Attach(std::move(root), parent ? parent->gameObject() : nullptr, parent ? nullptr : active);
-    if (worldPositionStays) {
+    if (placement) {
+        raw->transform()->SetPosition(placement->position);
+        raw->transform()->SetRotation(placement->rotation);
+    } else if (worldPositionStays) {
         raw->transform()->SetPosition(worldPos);
         raw->transform()->SetRotation(worldRot);
     }
@@ -616,12 +619,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
 }
 
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    GameObject* g = World::Get().Clone(original, parent, false);
-    if (g) {
-        g->transform()->SetPosition(position);
-        g->transform()->SetRotation(rotation);
-    }
-    return g;
+    const World::Placement placement{position, rotation};
+    return World::Get().Clone(original, parent, false, &placement);
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

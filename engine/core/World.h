@@ -50,7 +50,13 @@ public:
     void Reparent(GameObject* g, GameObject* newParent, bool worldPositionStays);
     std::unique_ptr<GameObject> Detach(GameObject* g);
     void Attach(std::unique_ptr<GameObject> g, GameObject* parent, Scene* scene);
-    GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
+    // `placement` (may be none) sets the clone's world position and rotation before its wakes run.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays,
+                      const Placement* placement = nullptr);
 
     // Scenes.
     Scene* activeScene() const { return active; }
@@ -68,6 +74,7 @@ public:
     std::shared_ptr<Clock> clock;
     Event<const std::string&> sceneLoaded;
     bool quitRequested = false;
+    int exitStatus = 0;
 
     // Wakes are held while a scene is built or a clone is assembled, so that fields are set
     // before Awake runs.
