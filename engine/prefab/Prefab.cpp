@@ -299,7 +299,8 @@ void Prefab::SetDefaultResourceLookup(ResourceLookup lookup) {
 }
 
 void Prefab::RegisterAssetKind() {
-    AssetLoaders::Register<GameObject>({".json"}, [](const AssetData& data) { return FromJson(data.text(), data.source); });
+    AssetLoaders::Register<GameObject>(
+        {".json"}, [](const AssetData& data) { return FromJson(data.text(), data.source); }, kMaxTextAssetBytes);
 }
 void Prefab::SetDefaultResourcePath(ResourcePath paths) { DefaultPaths() = std::move(paths); }
 

@@ -16,7 +16,8 @@ std::vector<std::unique_ptr<AssetKind>>& Kinds() {
                          {".json", ".txt", ".xml", ".bytes", ".csv", ".yaml", ".html", ".htm", ".fnt"},
                          [](const AssetData& d) -> std::shared_ptr<Object> {
                              return std::make_shared<TextAsset>(std::string(d.name), std::string(d.text()));
-                         }}));
+                         },
+                         kMaxTextAssetBytes}));
         return built;
     }();
     return kinds;
@@ -42,7 +43,15 @@ const AssetKind* AssetLoaders::Find(std::type_index type) {
     return nullptr;
 }
 
+bool AssetLoaders::WithinLimit(const AssetKind& kind, std::uint64_t size, std::string_view source) {
+    if (size <= kind.maxBytes) return true;
+    Log::Error("cannot load " + std::string(source) + ": " + std::to_string(size) + " bytes is more than the " +
+               std::to_string(kind.maxBytes >> 20) + " MiB this kind of asset may have");
+    return false;
+}
+
 std::shared_ptr<Object> AssetLoaders::Load(const AssetKind& kind, const AssetData& data) {
+    if (!WithinLimit(kind, data.bytes.size(), data.source)) return nullptr;
     try {
         auto object = kind.load(data);
         if (!object) Log::Error("cannot load " + std::string(data.source) + ": not a valid asset of its kind");

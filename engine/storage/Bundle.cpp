@@ -87,6 +87,16 @@ struct Bundle::Impl {
         return only;
     }
 
+    std::optional<std::uint64_t> SizeOf(const std::string& entry) {
+        auto it = indexOf.find(entry);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (!archive || it == indexOf.end() || zip_stat_index(archive, it->second, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+            return std::nullopt;
+        }
+        return stat.size;
+    }
+
     std::optional<std::vector<std::uint8_t>> Read(const std::string& entry) {
         auto it = indexOf.find(entry);
         if (!archive || it == indexOf.end()) return std::nullopt;
@@ -188,9 +198,11 @@ Object* Bundle::LoadObject(std::string_view assetName, std::type_index type) {
     }
     auto key = std::make_pair(*entry, type);
     if (auto it = impl->loaded.find(key); it != impl->loaded.end()) return it->second.get();
+    std::string source = *entry + " in " + impl->Where();
+    // The size the directory declares is checked before anything is inflated.
+    if (auto size = impl->SizeOf(*entry); size && !AssetLoaders::WithinLimit(*kind, *size, source)) return nullptr;
     auto bytes = impl->Read(*entry);
     if (!bytes) return nullptr;
-    std::string source = *entry + " in " + impl->Where();
     auto object = AssetLoaders::Load(*kind, AssetData{Stem(*entry), source, Extension(*entry), *bytes});
     if (!object) return nullptr;
     Object* raw = object.get();

@@ -97,11 +97,13 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type) {
     auto key = std::make_pair(file->string(), type);
     if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second.get();
 
+    std::string source = "resource " + file->string();
+    std::error_code ec;
+    if (auto size = fs::file_size(*file, ec); !ec && !AssetLoaders::WithinLimit(*kind, size, source)) return nullptr;
     auto bytes = File::ReadBytes(*file);
     if (!bytes) return nullptr;
     std::string name = file->stem().string();
     std::string extension = file->extension().string();
-    std::string source = "resource " + file->string();
     auto object = AssetLoaders::Load(*kind, AssetData{name, source, extension, *bytes});
     if (!object) return nullptr;
     Object* raw = object.get();
@@ -121,6 +123,12 @@ std::optional<std::string> Resources::ReadJsonText(std::string_view path) {
     auto file = Find(path, {".json"});
     if (!file) {
         Log::Warning("resource not found: \"" + std::string(path) + "\" in " + Root().string());
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (auto size = fs::file_size(*file, ec); !ec && size > kMaxTextAssetBytes) {
+        Log::Error("cannot load resource " + file->string() + ": " + std::to_string(size) + " bytes is more than the " +
+                   std::to_string(kMaxTextAssetBytes >> 20) + " MiB a JSON data asset may have");
         return std::nullopt;
     }
     return File::ReadText(*file);
