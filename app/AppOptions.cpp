@@ -21,7 +21,9 @@ std::string AppUsage() {
            "  --scene NAME        start in scene NAME: StagePreview (default) or Start\n"
            "  --data-dir DIR      keep saves and downloads in DIR (default: the XDG data folder)\n"
            "  --seed N            seed the random source, for repeatable runs\n"
-           "  --screenshot FILE   write the last frame as a PNG file\n";
+           "  --screenshot FILE   write the last frame as a PNG file\n"
+           "The exit status is 0 when the run did what was asked, 1 when it could not (no song to\n"
+           "play, a screenshot not written), 2 for a command line it does not understand.\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -62,7 +64,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
                 else r.options.scene = *v;
             }
         } else if (a == "--screenshot") {
-            if (auto* v = value(i, a)) r.options.screenshot = *v;
+            if (auto* v = value(i, a)) {
+                if (v->empty()) r.error = "--screenshot needs a file name";
+                else r.options.screenshot = *v;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
         }

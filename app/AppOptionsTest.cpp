@@ -24,6 +24,7 @@ TEST(AppOptions, RejectsBadInput) {
         {{"--seed", "1x"}, "--seed needs a whole number"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--scene", ""}, "--scene needs a scene name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const auto& c : cases) {
         auto r = ParseAppOptions(c.args);

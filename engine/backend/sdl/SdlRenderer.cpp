@@ -73,7 +73,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Present(const DrawList& frame) {
     Draw(frame);
     if (!pendingShot.empty()) {
-        SaveScreenshot(pendingShot);
+        shotWritten = SaveScreenshot(pendingShot);
         pendingShot.clear();
     }
     if (!offscreen) SDL_RenderPresent(target);
@@ -274,10 +274,27 @@ std::vector<uint8_t> SdlRenderer::ReadPixels(int& width, int& height) const {
     return pixels;
 }
 
+std::string SdlRenderer::ScreenshotTargetProblem(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (file.empty() || !file.has_filename()) return "no file name";
+    if (fs::is_directory(file, ec)) return "it is a folder";
+    fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    return {};
+}
+
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
+    if (std::string problem = ScreenshotTargetProblem(file); !problem.empty()) {
+        Log::Error("cannot write screenshot " + file.string() + ": " + problem);
+        return false;
+    }
     int w = 0, h = 0;
     std::vector<uint8_t> pixels = ReadPixels(w, h);
-    if (pixels.empty()) return false;
+    if (pixels.empty()) {
+        Log::Error("cannot write screenshot " + file.string() + ": nothing was drawn");
+        return false;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error(std::string("cannot save screenshot: ") + SDL_GetError());
@@ -287,12 +304,17 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
     std::filesystem::path temp = file;
     temp += ".part";
     bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+    std::string why = ok ? "" : IMG_GetError();
     SDL_FreeSurface(s);
     std::error_code ec;
-    if (ok) std::filesystem::rename(temp, file, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp, ec);
-        Log::Error("cannot write screenshot " + file.string() + ": " + (ok ? ec.message() : std::string(IMG_GetError())));
+    if (ok) {
+        std::filesystem::rename(temp, file, ec);
+        if (ec) why = ec.message();
+    }
+    if (!why.empty() || ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        Log::Error("cannot write screenshot " + file.string() + ": " + (why.empty() ? "it could not be written" : why));
         return false;
     }
     Log::Info("screenshot written to " + file.string());
