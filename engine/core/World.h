@@ -98,6 +98,7 @@ private:
     };
     std::unique_ptr<GameObject> CloneTree(const GameObject& src, unsigned epoch, std::vector<PendingRemap>& remaps);
     void CopyForClone(Component& dst, Component& src, std::vector<PendingRemap>& remaps);
+    void CopyFieldsKeptOutside(Component& dst, const FieldCollector& from, size_t first, std::vector<PendingRemap>& remaps);
 
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
@@ -106,6 +107,7 @@ private:
     bool enabledDirty = false;
     int wakeSuspension = 0;
     std::vector<Component*> pendingWakes;  // memory held until the wakes ran (see holdFrees)
+    std::vector<Component*> wakeScratch;   // spare memory for the next batch of wakes
     int holdFrees = 0;
     struct PendingDestroy {
         std::shared_ptr<ObjectHandle> handle;
@@ -121,6 +123,7 @@ private:
     };
     std::deque<PendingLoad> loads;
     unsigned cloneEpoch = 0;
+    std::vector<PendingRemap> remapScratch;  // spare memory for the next clone
     bool inFrame = false;
 };
 
