@@ -7,7 +7,16 @@
 
 namespace engine {
 
+// g++ says it is sanitizing with a macro, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define STARCUE_PLAIN_ALLOCATION 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STARCUE_PLAIN_ALLOCATION 1
+#endif
+#endif
+
+#if defined(STARCUE_PLAIN_ALLOCATION)
 
 void* SmallBlockPool::Allocate(std::size_t size) { return ::operator new(size); }
 void SmallBlockPool::Free(void* block, std::size_t) noexcept { ::operator delete(block); }
