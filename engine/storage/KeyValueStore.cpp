@@ -221,9 +221,10 @@ struct KeyValueStore::Impl {
         std::string why;
         if (sqlite3_db_readonly(db, "main") == 1) {
             why = "the file is read-only";
-        } else if (sqlite3_exec(db, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs_write_probe (x); DROP TABLE prefs_write_probe;",
-                                nullptr, nullptr, nullptr) != SQLITE_OK) {
-            why = Error();
+        } else if (int rc = sqlite3_exec(db, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs_write_probe (x); DROP TABLE prefs_write_probe;",
+                                         nullptr, nullptr, nullptr);
+                   rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+            why = Error();  // busy is another process writing: the file itself can be written
         }
         sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         if (why.empty()) return;
