@@ -33,4 +33,14 @@ int IRemoteConfig::RemoteInt(const std::string& key, int defaultValue) {
     return service ? service->GetRemoteInt(key, defaultValue) : defaultValue;
 }
 
+bool IRemoteConfig::Loaded() {
+    IRemoteConfig* service = ServicePort<IRemoteConfig>::Get();
+    return service && service->IsLoaded();
+}
+
+std::string IRemoteConfig::RemoteString(const std::string& key, const std::string& defaultValue) {
+    IRemoteConfig* service = ServicePort<IRemoteConfig>::Get();
+    return service ? service->GetRemoteString(key, defaultValue) : defaultValue;
+}
+
 }  // namespace starcue

@@ -35,8 +35,16 @@ public:
     virtual ~IRemoteConfig() = default;
     // The remote text value of `key` as an integer; `defaultValue` when empty or not a number.
     virtual int GetRemoteInt(const std::string& key, int defaultValue) = 0;
+    // The fresh remote values have been applied (RemoteConfig's `isLoad`).
+    virtual bool IsLoaded() const = 0;
+    // The remote text value of `key`; `defaultValue` when there is none. Remote configuration
+    // overrides this; the base knows no remote texts.
+    virtual std::string GetRemoteString(const std::string& /*key*/, const std::string& defaultValue) { return defaultValue; }
 
     static int RemoteInt(const std::string& key, int defaultValue);
+    static std::string RemoteString(const std::string& key, const std::string& defaultValue);
+    // False without remote configuration: it never finished loading.
+    static bool Loaded();
 
     // Raised after each pass that applied configuration to `GameConfig` (the stored values when
     // remote configuration wakes, then the fresh remote values). One per running world, so a

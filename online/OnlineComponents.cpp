@@ -9,7 +9,6 @@
 #include "online/ApplicationClient.h"
 #include "online/GroupObjectEnableController.h"
 #include "online/NetworkConnectionStatus.h"
-#include "online/ObjectEnableByGameModeCondition.h"
 #include "online/ObjectEnableController.h"
 #include "online/RemoteConfig.h"
 
@@ -21,6 +20,13 @@ namespace {
 class RemoteConfigPort final : public IRemoteConfig {
 public:
     int GetRemoteInt(const std::string& key, int defaultValue) override { return RemoteConfig::GetRemoteInt(key, defaultValue); }
+    std::string GetRemoteString(const std::string& key, const std::string& defaultValue) override {
+        return RemoteConfig::GetRemoteString(key, defaultValue);
+    }
+    bool IsLoaded() const override {
+        const RemoteConfig* config = RemoteConfig::ins();
+        return config && config->isLoad;
+    }
 };
 
 template <class T>
@@ -39,7 +45,6 @@ void RegisterOnlineComponents() {
     engine::ComponentRegistry::Register<AppTrackingController>();
     engine::ComponentRegistry::Register<ObjectEnableController>();
     engine::ComponentRegistry::Register<GroupObjectEnableController>();
-    engine::ComponentRegistry::Register<ObjectEnableByGameModeCondition>();
 
     ServicePort<IAdvertService>::Provide([]() -> IAdvertService* { return AdsManager::ins(); });
     ServicePort<IRemoteConfig>::Provide([]() -> IRemoteConfig* {

@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "foundation/GameMode.h"
+#include "foundation/ServicePort.h"
 #include "play/BoxBase.h"
 #include "play/CameraFollow.h"
 #include "play/CameraShake.h"
@@ -57,6 +58,8 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<MoveToLane>();
     // The stage draws on its own layer, seen by the stage camera only.
     if (engine::LayerMask::NameToLayer("Map") < 0) engine::LayerMask::SetLayerName(kMapLayer, "Map");
+    // Downloaded catalogues go to the live game state (none until it wakes).
+    ServicePort<ISongCatalogueReceiver>::Provide([]() -> ISongCatalogueReceiver* { return LevelController::ins(); });
 }
 
 void RegisterPlayScenes() {

@@ -24,6 +24,7 @@
 #include "play/PlayServices.h"
 #include "play/PlayTestSupport.h"
 #include "play/SceneShell.h"
+#include "songs/MapDelivery.h"
 
 namespace starcue {
 namespace {
@@ -75,9 +76,9 @@ public:
 };
 
 // A delivery service that "downloads" by marking the song loaded.
-class FakeDelivery final : public IStageDelivery {
+class FakeDelivery final : public IMapDelivery {
 public:
-    engine::Routine CheckAndDownloadMap(Song song) override {
+    engine::Routine CheckAndDownloadMap(Song song, bool, bool) override {
         requested.push_back(song.id);
         co_await engine::WaitForSeconds(0.5f);
         if (works) loaded.push_back(song.id);
@@ -86,6 +87,9 @@ public:
         return song.isIncludeInBuild || std::find(loaded.begin(), loaded.end(), song.id) != loaded.end();
     }
     bool IsDownloaded(const Song& song) override { return IsLoaded(song); }
+    engine::GameObject* GetMap(const Song&) override { return nullptr; }
+    engine::GameObject* GetMapAssetFromBunlde(const std::string&) override { return nullptr; }
+    void UnloadAllCurrentAssets() override {}
     bool works = true;
     std::vector<std::string> requested, loaded;
 };
@@ -110,7 +114,7 @@ protected:
         ServicePort<ISceneLoading>::Clear();
         ServicePort<IAdvertService>::Clear();
         ServicePort<ICommonPopup>::Clear();
-        ServicePort<IStageDelivery>::Clear();
+        ServicePort<IMapDelivery>::Clear();
         GameStateTest::TearDown();
     }
 
@@ -211,7 +215,7 @@ TEST_F(SceneControllerTest, ASceneNameThatNamesNoSceneOpensTheModeSelect) {
 
 TEST_F(SceneControllerTest, ADownloadableSongIsFetchedFirstAndABuiltInOneNeverIs) {
     FakeDelivery delivery;
-    ServicePort<IStageDelivery>::Provide([&] { return &delivery; });
+    ServicePort<IMapDelivery>::Provide([&] { return &delivery; });
     StartUp();
     LevelController* state = LevelController::ins();
     Controller()->StartCoroutine(
@@ -237,7 +241,7 @@ TEST_F(SceneControllerTest, ADownloadableSongIsFetchedFirstAndABuiltInOneNeverIs
 TEST_F(SceneControllerTest, AStageStillMissingAfterTheDownloadShowsTheFailPopupAndNeverStartsTheSong) {
     FakeDelivery delivery;
     delivery.works = false;
-    ServicePort<IStageDelivery>::Provide([&] { return &delivery; });
+    ServicePort<IMapDelivery>::Provide([&] { return &delivery; });
     RecordingPopup popup;
     ServicePort<ICommonPopup>::Provide([&] { return &popup; });
     PrefsStore::SetCountryCode("VN");

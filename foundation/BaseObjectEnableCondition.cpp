@@ -1,4 +1,4 @@
-#include "online/ObjectEnableByGameModeCondition.h"
+#include "foundation/BaseObjectEnableCondition.h"
 
 #include <algorithm>
 
@@ -7,13 +7,13 @@
 namespace starcue {
 
 bool ObjectEnableByGameModeCondition::IsEnabled() const {
-    const PlayOptions* state = PlayOptions::Current();
-    const bool inside = state && std::find(gameModes.begin(), gameModes.end(), state->gameMode) != gameModes.end();
-    return notInMode ? !inside : inside;
+    const PlayOptions* options = PlayOptions::Current();
+    const bool inside = options && std::find(gameModes.begin(), gameModes.end(), options->gameMode) != gameModes.end();
+    return inside != notInMode;
 }
 
 void ObjectEnableByGameModeCondition::Reflect(engine::Reflector& r) {
-    BaseObjectEnableCondition::Reflect(r);
+    engine::Component::Reflect(r);
     r.Field("gameModes", gameModes);
     r.Field("notInMode", notInMode);
 }

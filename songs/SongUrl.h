@@ -1,5 +1,4 @@
 #pragma once
-// Only what the song catalogue needs so far; its own issue fills it in.
 // One stage-bundle address of a song for one difficulty, and where that bundle is cached.
 #include <string>
 #include <string_view>

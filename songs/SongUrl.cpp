@@ -1,4 +1,4 @@
-#include "content/SongUrl.h"
+#include "songs/SongUrl.h"
 
 #include <filesystem>
 
