@@ -18,39 +18,29 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/AnimationAssets.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/json/JsonArchive.h"
-#include "engine/prefab/Prefab.h"
-#include "engine/render/RenderAssets.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/File.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TemporaryFolder.h"
-#include "engine/ui/UiComponents.h"
-#include "foundation/FoundationComponents.h"
 #include "foundation/PlayerSettings.h"
 #include "foundation/SceneNames.h"
 #include "play/BoxBase.h"
 #include "play/GameController.h"
 #include "play/LevelController.h"
 #include "play/PlayComponents.h"
-#include "play/SceneShell.h"
 #include "songs/AudioTestSupport.h"
 #include "songs/LevelData.h"
 #include "songs/MusicController.h"
 #include "songs/MusicPlayer.h"
 #include "songs/SongData.h"
-#include "songs/SongsComponents.h"
 
 namespace {
 
@@ -119,7 +109,7 @@ public:
                                   std::filesystem::copy_options::recursive);
         }
         engine::Resources::SetRoot(resources);
-        RegisterKinds();
+        starcue::RegisterPlayAndBelow();
         WriteSong(notes, seconds);
     }
     ~World() {
@@ -164,22 +154,6 @@ private:
         starcue::MusicController* music = play ? play->musicController.get() : nullptr;
         engine::AudioSource* source = music && music->musicPlayer ? music->musicPlayer->GetAudioSource() : nullptr;
         return source && source->isPlaying();
-    }
-
-    static void RegisterKinds() {
-        engine::Prefab::RegisterAssetKind();
-        engine::RegisterRenderAssets();
-        engine::RegisterAudioAssets();
-        engine::RegisterAudioComponents();
-        engine::RegisterAnimationComponents();
-        engine::RegisterAnimationAssets();
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
-        starcue::RegisterFoundationComponents();
-        starcue::RegisterSongsComponents();
-        starcue::RegisterPlayComponents();
-        starcue::RegisterPlayScenes();
-        starcue::RegisterSceneShells();
     }
 
     void WriteSong(const std::vector<Note>& notes, float seconds) {

@@ -2,9 +2,18 @@
 
 #include <string>
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "foundation/FoundationComponents.h"
 #include "foundation/GameMode.h"
 #include "foundation/ServicePort.h"
 #include "play/BoxBase.h"
@@ -30,6 +39,7 @@
 #include "play/TapAreaGroupButton.h"
 #include "play/TouchEffect.h"
 #include "play/TutorialController.h"
+#include "songs/SongsComponents.h"
 
 namespace starcue {
 
@@ -89,6 +99,22 @@ void RegisterPlayScenes() {
     for (const std::string& name : scenes) {
         engine::SceneManager::Register(name, [name] { BuildSceneShell(name); });
     }
+}
+
+void RegisterPlayAndBelow() {
+    engine::Prefab::RegisterAssetKind();
+    engine::RegisterRenderAssets();
+    engine::RegisterAudioAssets();
+    engine::RegisterAudioComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterAnimationAssets();
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+    RegisterFoundationComponents();
+    RegisterSongsComponents();
+    RegisterPlayComponents();
+    RegisterPlayScenes();
+    RegisterSceneShells();
 }
 
 }  // namespace starcue
