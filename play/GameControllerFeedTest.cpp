@@ -165,6 +165,33 @@ TEST_F(GameControllerFeedTest, SkippingAheadPassesTheNotesBeforeAndFiresTheTimed
     EXPECT_EQ(triggers[2]->fired, 1);
 }
 
+#if STARCUE_DEV_TOOLS
+// The developer's seek goes back as well: the notes after the new time come again, on the side
+// they had (a swapped play's chart is not swapped a second time), and the timed triggers after
+// it fire again.
+TEST_F(GameControllerFeedTest, SeekingBackReplaysTheNotesAfterItOnTheirSide) {
+    WriteSong({{2.f, 0}, {3.f, 1}, {4.f, 2}}, 7.f);
+    LevelController* level = LevelController::ins() ? LevelController::ins() : Wake();
+    level->isSwapCharacter = true;
+    GameController* play = StartPlay(GameDifficulty::normal, /*bot=*/true);
+    auto* trigger = engine::GameObject::Create("trigger")->AddComponent<TimeMusicTrigger>();
+    trigger->timeTrigger = 3.5f;
+    auto* counted = engine::GameObject::Create("action")->AddComponent<CountingTrigger>();
+    trigger->listTrigger.emplace_back(counted);
+    std::map<int, Spawned> seen = Watch(4.5f);
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto& [id, note] : seen) EXPECT_FALSE(note.own) << "swapped: the chart's own notes are the opponent's";
+    EXPECT_EQ(counted->fired, 1);
+    play->SeekToTime(2.5f);
+    EXPECT_LT(Music(), 3.f);
+    seen = Watch(4.5f);
+    EXPECT_EQ(Starts(seen), (std::vector<float>{3.f, 4.f}));
+    for (const auto& [id, note] : seen) EXPECT_FALSE(note.own) << "still the opponent's after the seek";
+    EXPECT_EQ(counted->fired, 2) << "the trigger after the new time fired again";
+    level->isSwapCharacter = false;
+}
+#endif
+
 TEST_F(GameControllerFeedTest, ASpeedChangeKeepsEveryNotesArrivalTime) {
     WriteSong({{3.f, 0}, {3.2f, 1}, {3.4f, 2}, {3.6f, 3, 1.f}}, 8.f);
     GameController* play = StartPlay();
