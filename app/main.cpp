@@ -23,6 +23,7 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/SceneNames.h"
 #include "modes/StagePreview.h"
 #include "online/OnlineComponents.h"
 
@@ -40,8 +41,10 @@ void StartOnline(const starcue::AppOptions& options) {
     starcue::StartOnlineServices();
 }
 
-std::string FirstScene(const starcue::AppOptions& options) {
-    return options.scene.value_or(starcue::kStagePreviewSceneName);
+// A window opens on the start-up road (the home scene); a headless run on the stage preview.
+std::string FirstScene(const starcue::AppOptions& options, bool windowed) {
+    if (options.scene) return *options.scene;
+    return windowed ? starcue::SceneNames::Get().SCENE_HOME : std::string(starcue::kStagePreviewSceneName);
 }
 
 // Waits out the rest of the frame when the game asked for a frame rate.
@@ -128,7 +131,7 @@ int main(int argc, char** argv) {
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
             StartOnline(options);
-            engine::SceneManager::LoadScene(FirstScene(options));
+            engine::SceneManager::LoadScene(FirstScene(options, true));
             status = RunWindowed(*window, options);
             window.reset();
             engine::Engine::Shutdown();
@@ -141,7 +144,7 @@ int main(int argc, char** argv) {
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
     starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
     StartOnline(options);
-    engine::SceneManager::LoadScene(FirstScene(options));
+    engine::SceneManager::LoadScene(FirstScene(options, false));
     status = RunHeadless(options);
     engine::Engine::Shutdown();
     return status;

@@ -1,5 +1,8 @@
 #include "content/ContentComponents.h"
 
+#include <functional>
+#include <utility>
+
 #include "content/AllModLoader.h"
 #include "content/AssetBundleClient.h"
 #include "content/AssetBundleCenter.h"
@@ -10,11 +13,39 @@
 #include "content/ImageLoader.h"
 #include "content/SongDataLoaderController.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
+#include "menus/ContentServices.h"
 #include "songs/MapDelivery.h"
 
 namespace starcue {
+
+namespace {
+
+// The queue of the running world (none before one woke).
+class SongDownloadQueuePort final : public ISongDownloadQueue {
+public:
+    void DownloadSong(const Song& song, std::function<void(const Song&)> onSuccess,
+                      std::function<void(const Song&)> onFailure) override {
+        DownloadManager::Instance()->DownloadSong(song, std::move(onSuccess), std::move(onFailure), {});
+    }
+    bool IsDownloadingSong(const Song& song) override { return DownloadManager::Instance()->IsDownloadingSong(song); }
+};
+
+// The catalogue loader the home scene hosts.
+class SongCatalogueDownloadPort final : public ISongCatalogueDownload {
+public:
+    void AddLoaderTo(engine::GameObject* host) override { host->AddComponent<SongDataLoaderController>(); }
+    bool HasLoader() override { return engine::FindObjectOfType<SongDataLoaderController>(true) != nullptr; }
+    bool IsDownloadedSongData() override {
+        const SongDataLoaderController* loader = engine::FindObjectOfType<SongDataLoaderController>(true);
+        return !loader || loader->isDownloadedSongData;
+    }
+};
+
+}  // namespace
 
 void RegisterContentComponents() {
     engine::ComponentRegistry::Register<AllModLoader>();
@@ -30,6 +61,14 @@ void RegisterContentComponents() {
         return &client;
     });
     ServicePort<IMapDelivery>::Provide([]() -> IMapDelivery* { return AssetDeliveryDownload::Instance(); });
+    ServicePort<ISongDownloadQueue>::Provide([]() -> ISongDownloadQueue* {
+        static SongDownloadQueuePort port;
+        return DownloadManager::Instance() ? &port : nullptr;
+    });
+    ServicePort<ISongCatalogueDownload>::Provide([]() -> ISongCatalogueDownload* {
+        static SongCatalogueDownloadPort port;
+        return &port;
+    });
 }
 
 }  // namespace starcue
