@@ -101,7 +101,7 @@ SongUI* BuildRowTemplate(engine::Transform* holder, const std::string& name, Row
     best->color = MenuPrefabs::kAccentColor;
     ui->highScore = best->gameObject()->AddComponent<HighScore>();
     ui->highScore->gameMode = mode;
-    SelectMode* difficulty = MenuPrefabs::DifficultySelector("Difficulty", group->transform(), {-250, 72}, 300, 38);
+    SelectMode* difficulty = MenuPrefabs::DifficultySelector("Difficulty", group->transform(), {-270, 72}, 340, 34);
     ToRight(difficulty->gameObject());
     ui->selectMode = difficulty;
     engine::Button* play = RightButton("Play", group->transform(), TranslatableText("PLAY"), {-145, -58}, {240, 112},
@@ -112,7 +112,7 @@ SongUI* BuildRowTemplate(engine::Transform* holder, const std::string& name, Row
     ui->songOption = options->gameObject();
 
     // The favourite mark: a filled star while on, an outline while off.
-    engine::GameObject* favourite = UiPrefabs::Rect("Favorite", r, {1.f, 0.5f}, {-52, 72}, {84, 84});
+    engine::GameObject* favourite = UiPrefabs::Rect("FavoriteMark", r, {1.f, 0.5f}, {-52, 72}, {84, 84});
     favourite->AddComponent<engine::Image>()->color = {0, 0, 0, 0};
     UiPrefabs::OnClick(favourite->AddComponent<engine::Button>(), ui, "toggleLikeSong");
     auto* mark = favourite->AddComponent<TabHeader>();
@@ -131,9 +131,9 @@ SongUI* BuildRowTemplate(engine::Transform* holder, const std::string& name, Row
     ui->iconLock = lock->gameObject();
     engine::Button* advert = RightButton("UnlockByAds", r, "", {-145, -58}, {240, 112}, MenuPrefabs::kAdvertColor, 44, false);
     ui->numAdsRemainText = UiPrefabs::LabelOf(advert);
-    ui->numAdsRemainText->rectTransform()->anchoredPosition = {40, 0};
-    ui->numAdsRemainText->rectTransform()->sizeDelta = {-80, 0};
-    UiPrefabs::TranslatedLabel("AdLabel", advert->transform(), TranslatableText("AD"), {-70, 0}, {100, 100}, 44)->fontStyle =
+    ui->numAdsRemainText->rectTransform()->anchoredPosition = {0, -22};
+    ui->numAdsRemainText->rectTransform()->sizeDelta = {0, -44};
+    UiPrefabs::TranslatedLabel("AdLabel", advert->transform(), TranslatableText("AD"), {0, 28}, {230, 56}, 36)->fontStyle =
         engine::FontStyle::Bold;
     UiPrefabs::OnClick(advert, ui, "viewAdsToUnlock");
     ui->unlockButton = advert->gameObject();
@@ -186,14 +186,14 @@ FreePlayTabHeader* BuildTabTemplate(engine::Transform* holder, const std::string
 }
 
 engine::InputField* BuildSearchBox(engine::Transform* parent, ListSongController* list) {
-    engine::Image* box = UiPrefabs::Panel("SearchBox", parent, {0, 0}, {300, 110}, {0.92f, 0.93f, 0.97f, 1.f});
+    engine::Image* box = UiPrefabs::Panel("SearchBox", parent, {0, 0}, {230, 110}, {0.92f, 0.93f, 0.97f, 1.f});
     auto* element = box->gameObject()->AddComponent<engine::LayoutElement>();
-    element->preferredWidthValue = 300;
+    element->preferredWidthValue = 230;
     element->preferredHeightValue = 110;
     auto* field = box->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent = UiPrefabs::Label("Text", box->transform(), "", {0, 0}, {270, 100}, 44, engine::TextAnchor::MiddleLeft);
+    field->textComponent = UiPrefabs::Label("Text", box->transform(), "", {0, 0}, {210, 100}, 40, engine::TextAnchor::MiddleLeft);
     field->textComponent->color = {0.08f, 0.08f, 0.12f, 1.f};
-    engine::Text* hint = UiPrefabs::TranslatedLabel("Placeholder", box->transform(), TranslatableText("Search"), {0, 0}, {270, 100}, 44,
+    engine::Text* hint = UiPrefabs::TranslatedLabel("Placeholder", box->transform(), TranslatableText("Search"), {0, 0}, {210, 100}, 40,
                                                     engine::TextAnchor::MiddleLeft);
     hint->color = {0.45f, 0.46f, 0.52f, 1.f};
     field->placeholder = hint;
@@ -253,9 +253,9 @@ FreePlayController* FreePlayPanel::Build(engine::Transform* parent, const std::s
     engine::GameObject* tabs = UiPrefabs::Rect("Tabs", bar->transform(), {0.f, 0.5f}, {0, 0}, {0, kTabBarHeight});
     tabs->rectTransform()->pivot = {0.f, 0.5f};
     auto* row = tabs->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 12;
-    row->padding.left = 10;
-    row->padding.right = 10;
+    row->spacing = 10;
+    row->padding.left = 6;
+    row->padding.right = 6;
     row->childAlignment = engine::TextAnchor::MiddleLeft;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     tabs->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
@@ -263,10 +263,10 @@ FreePlayController* FreePlayPanel::Build(engine::Transform* parent, const std::s
     FreePlayTabHeaderController* header = mode == GameMode::PracticeFreePlay ? tabs->AddComponent<PracticeFreePlayTabHeaderController>()
                                                                               : tabs->AddComponent<FreePlayTabHeaderController>();
     header->listSongController = list;
-    header->tabAllTemplate = BuildTabTemplate(templates->transform(), "ALL", 150);
-    header->tabNewTemplate = BuildTabTemplate(templates->transform(), "NEW", 150);
-    header->tabFavoriteTemplate = BuildTabTemplate(templates->transform(), "Favorite", 220);
-    header->tabHeaderTemplate = BuildTabTemplate(templates->transform(), "Mod", 200);
+    header->tabAllTemplate = BuildTabTemplate(templates->transform(), "ALL", 120);
+    header->tabNewTemplate = BuildTabTemplate(templates->transform(), "NEW", 120);
+    header->tabFavoriteTemplate = BuildTabTemplate(templates->transform(), "Favorite", 200);
+    header->tabHeaderTemplate = BuildTabTemplate(templates->transform(), "Mod", 160);
     engine::InputField* search = BuildSearchBox(templates->transform(), list);
     header->gSearchBox = search->gameObject();
     list->searchInputField = search;

@@ -66,6 +66,7 @@ void FreePlayTabHeaderController::BuildTabs() {
         for (const WeekInfo& week : GetModWeeks()) {
             FreePlayTabHeader* tab = add(AddTab(*tabHeaderTemplate, week.weekName, &FreePlayTabHeaderController::OnModTab));
             if (!tab) continue;
+            tab->gameObject()->name = "Mod:" + week.modId;
             tab->SetIcon(week.iconOP);
             tab->week = week.week;
             tab->modId = week.modId;

@@ -37,6 +37,7 @@ SelectMode* MenuPrefabs::DifficultySelector(const std::string& name, engine::Tra
                                                          fontSize);
         label->color = colours[i];
         label->fontStyle = engine::FontStyle::Bold;
+        label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
         selector->listDifficultMode.emplace_back(label->gameObject());
     }
     engine::Button* next = UiPrefabs::Button("Next", root->transform(), ">", {(width - arrow) / 2.f, 0}, {arrow, height},

@@ -18,8 +18,12 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/services/Services.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/GameConfig.h"
@@ -99,6 +103,8 @@ protected:
     void SetUp() override {
         GameStateTest::SetUp();
         engine::RegisterAudioAssets();  // the menu sounds are looked up (and not found)
+        engine::Prefab::RegisterAssetKind();  // the week pictures are prefab files
+        engine::RegisterRenderAssets();
         engine::Screen::ReportSize(1080, 1920);
         RegisterMenusComponents();
         RegisterMenusScenes();
@@ -111,6 +117,7 @@ protected:
         engine::Input::SetSource(script);
         PrefsStore::isFirstHomeVisit = true;
         PrefsStore::isTutorialDialogPending = false;
+        browser = &engine::Services::SetUrlOpener(std::make_unique<engine::RecordingUrlOpener>());
     }
     void TearDown() override {
         for (auto clear : {&ServicePort<IAdvertService>::Clear, &ServicePort<IToastService>::Clear, &ServicePort<ISceneLoading>::Clear}) {
@@ -151,8 +158,24 @@ protected:
         return texts;
     }
 
+    // The mode select with a panel opened by its button ("OnClickFreePlay"...), started.
+    void OpenModeSelect() {
+        engine::SceneManager::LoadScene(SceneController::SCENE_MODE_SELECT());
+        engine::Engine::RunFrames(3);
+    }
+    // Presses a button found by its object's name (active objects only).
+    static void Press(const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        auto* button = object->GetComponent<engine::Button>();
+        ASSERT_NE(button, nullptr) << name;
+        button->Press();
+        engine::Engine::RunFrames(2);
+    }
+
     ScriptedAdverts adverts;
     RecordingToasts toasts;
+    engine::RecordingUrlOpener* browser = nullptr;
     CountingLoading loading;
     std::shared_ptr<engine::ScriptedInputSource> script;
     Keep<int> threshold{GameConfig::TIME_PLAY_GAME_SHOW_CHANGE_SCREEN_ADS, 2};

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
+#include "engine/storage/KeyValueStore.h"
 #include "foundation/AnalyticsEventHub.h"
 #include "foundation/GameConfig.h"
 #include "foundation/OnlineServices.h"
@@ -47,24 +48,34 @@ void ModeSelectController::Start() {
 }
 
 void ModeSelectController::OpenSubScreen(const std::string& name) {
-    SceneController::OpenSubScreen(name);
-    if (achievement) achievement->SetActive(false);
-    const std::string& screen = currentSubScreen;
+    // The panel's mode is set before the panel shows, so that it opens in its own mode.
+    const std::string screen =
+        name.empty() ? engine::KeyValueStore::Default().GetString(engine::SceneManager::ActiveSceneName() + "subScene", "") : name;
     if (screen == SUBSCENE_STORY_MODE || screen == SUBSCENE_STORY_MODE_NOTE_UP) {
-        ConfirmSound();
         SetMode(screen == SUBSCENE_STORY_MODE ? GameMode::StoryMode : GameMode::StoryModeNoteUp);
-        if (weekSelect) weekSelect->gameObject()->SetActive(true);
     } else if (screen == SUBSCENE_FREE_PLAY) {
         SetMode(GameMode::FreePlay);
-        ShowList(freePlayController);
     } else if (screen == SUBSCENE_FREE_PLAY_LANDSCAPE) {
         SetMode(GameMode::FreePlayLandscape);
-        ShowList(freePlayLandscapeController);
     } else if (screen == SUBSCENE_TWO_CROONER) {
         SetMode(GameMode::TwoCrooner);
-        ShowList(freePlayTwoCroonerController);
     } else if (screen == SUBSCENE_PRACTICE_FREE_PLAY) {
         SetMode(GameMode::PracticeFreePlay);
+    } else if (screen.rfind(FreePlayController::kSearchPrefix, 0) == 0) {
+        SetMode(GameMode::FreePlay);
+    }
+    SceneController::OpenSubScreen(name);
+    if (achievement) achievement->SetActive(false);
+    if (screen == SUBSCENE_STORY_MODE || screen == SUBSCENE_STORY_MODE_NOTE_UP) {
+        ConfirmSound();
+        if (weekSelect) weekSelect->gameObject()->SetActive(true);
+    } else if (screen == SUBSCENE_FREE_PLAY) {
+        ShowList(freePlayController);
+    } else if (screen == SUBSCENE_FREE_PLAY_LANDSCAPE) {
+        ShowList(freePlayLandscapeController);
+    } else if (screen == SUBSCENE_TWO_CROONER) {
+        ShowList(freePlayTwoCroonerController);
+    } else if (screen == SUBSCENE_PRACTICE_FREE_PLAY) {
         ShowList(practiceFreePlayController);
     } else if (screen.rfind(FreePlayController::kSearchPrefix, 0) == 0) {
         ShowList(freePlayController);
