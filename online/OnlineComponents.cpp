@@ -15,7 +15,6 @@
 #include "online/GeoCountry.h"
 #include "online/GroupObjectEnableController.h"
 #include "online/NetworkConnectionStatus.h"
-#include "online/ObjectEnableByGameModeCondition.h"
 #include "online/ObjectEnableController.h"
 #include "online/RemoteConfig.h"
 
@@ -59,7 +58,6 @@ void RegisterOnlineComponents() {
     engine::ComponentRegistry::Register<AppTrackingController>();
     engine::ComponentRegistry::Register<ObjectEnableController>();
     engine::ComponentRegistry::Register<GroupObjectEnableController>();
-    engine::ComponentRegistry::Register<ObjectEnableByGameModeCondition>();
 
     ServicePort<IAdvertService>::Provide([]() -> IAdvertService* { return AdsManager::ins(); });
     ServicePort<IAppOpenAdverts>::Provide([]() -> IAppOpenAdverts* { return AppOpenAdsManager::Instance(); });
