@@ -20,6 +20,8 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Services.h"
@@ -105,6 +107,8 @@ protected:
         engine::RegisterAudioAssets();  // the menu sounds are looked up (and not found)
         engine::Prefab::RegisterAssetKind();  // the week pictures are prefab files
         engine::RegisterRenderAssets();
+        engine::RegisterRenderComponents();
+        engine::RegisterUiComponents();
         engine::Screen::ReportSize(1080, 1920);
         RegisterMenusComponents();
         RegisterMenusScenes();

@@ -16,6 +16,7 @@
 #include "menus/SelectMode.h"
 #include "menus/TextTranslator.h"
 #include "menus/TextTranslatorUI.h"
+#include "menus/WeekProgressionUI.h"
 #include "play/LevelController.h"
 #include "play/PlayServices.h"
 #include "songs/BPMTick.h"
@@ -118,6 +119,8 @@ bool WeekSelect::ShowCurrentWeek() {
     const bool unlocked = level->IsWeekUnlocked(level->gameMode, week);
     Show(gLockWeek, !unlocked);
     Show(gStartGame, unlocked);
+    // The week map beside the panel follows the week shown.
+    if (WeekProgressionUI* map = WeekProgressionUI::ins()) map->ScrollToWeek(week, 0.5f);
     return true;
 }
 
@@ -137,9 +140,10 @@ void WeekSelect::UpdateTrackList() {
     const LevelController* level = LevelController::ins();
     if (!level) return;
     const std::vector<Song> songs = level->GetWeekSong(level->currentWeek);
+    if (!songs.empty()) UpdateDownloadButton(songs.front().weekId);
     if (!currentItem) currentItem = defaultItem;
     WeekSelectItem* item = currentItem.get();
-    if (!item) return;
+    if (!item) return;  // its picture is still loading
     listTracks = item->listTrack;
     if (item->character && bPMTick) bPMTick->Add(item->character->gameObject());
     for (size_t i = 0; i < listTracks.size(); ++i) {
@@ -150,7 +154,6 @@ void WeekSelect::UpdateTrackList() {
         if (shown) track->text = songs[i].songName;
     }
     item->gameObject()->SetActive(true);
-    if (!songs.empty()) UpdateDownloadButton(songs.front().weekId);
 }
 
 void WeekSelect::UpdateDownloadButton(const std::string& weekId) {

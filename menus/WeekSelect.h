@@ -7,7 +7,7 @@
 // show an own banner of another week instead. The week shown is the game state's currentWeek.
 //
 // Paging quickly never shows another week's picture: a new week's picture load replaces the one
-// still loading.
+// still loading. The week map beside the panel follows the week shown.
 #include <string>
 #include <vector>
 
