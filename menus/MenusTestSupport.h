@@ -145,10 +145,20 @@ protected:
         return runs.empty() ? engine::Rect{} : runs.back()->VisibleBounds();
     }
     static bool Drawn(const std::string& object) { return DrawnBox(object).width > 0; }
+    // The screen box of the topmost drawing of this very object.
+    static engine::Rect DrawnBox(const engine::GameObject& object) {
+        const engine::DrawList& frame = engine::RenderSystem::Capture();
+        engine::Rect box;
+        for (const engine::DrawCommand& command : frame.commands) {
+            if (command.objectId == object.GetInstanceID()) box = command.VisibleBounds();
+        }
+        return box;
+    }
     // A finger on the middle of the topmost drawing of `object`, for a frame, then lifted.
-    void Tap(const std::string& object) {
-        const engine::Rect box = DrawnBox(object);
-        ASSERT_GT(box.width, 0) << object << " is not drawn";
+    void Tap(const std::string& object) { TapAt(DrawnBox(object), object); }
+    void Tap(const engine::GameObject& object) { TapAt(DrawnBox(object), object.name); }
+    void TapAt(const engine::Rect& box, const std::string& what) {
+        ASSERT_GT(box.width, 0) << what << " is not drawn";
         script->Queue(engine::ScriptedInputSource::Frame{}.Finger(1, box.center()));
         script->Queue(engine::ScriptedInputSource::Frame{});
         engine::Engine::RunFrames(2);
