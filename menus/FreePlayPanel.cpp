@@ -97,11 +97,11 @@ SongUI* BuildRowTemplate(engine::Transform* holder, const std::string& name, Row
     // Unlocked rows: the best score, the difficulty, play and options.
     engine::GameObject* group = UiPrefabs::Stretch("UnlockGroup", r);
     ui->unlockGroup = group;
-    engine::Text* best = LeftLabel("Highscore", group->transform(), {320, -72}, {360, 60}, 36);
+    engine::Text* best = LeftLabel("Highscore", group->transform(), {320, -72}, {360, 60}, 38);
     best->color = MenuPrefabs::kAccentColor;
     ui->highScore = best->gameObject()->AddComponent<HighScore>();
     ui->highScore->gameMode = mode;
-    SelectMode* difficulty = MenuPrefabs::DifficultySelector("Difficulty", group->transform(), {-270, 72}, 340, 34);
+    SelectMode* difficulty = MenuPrefabs::DifficultySelector("Difficulty", group->transform(), {-270, 72}, 340, 38);
     ToRight(difficulty->gameObject());
     ui->selectMode = difficulty;
     engine::Button* play = RightButton("Play", group->transform(), TranslatableText("PLAY"), {-145, -58}, {240, 112},
@@ -133,7 +133,7 @@ SongUI* BuildRowTemplate(engine::Transform* holder, const std::string& name, Row
     ui->numAdsRemainText = UiPrefabs::LabelOf(advert);
     ui->numAdsRemainText->rectTransform()->anchoredPosition = {0, -22};
     ui->numAdsRemainText->rectTransform()->sizeDelta = {0, -44};
-    UiPrefabs::TranslatedLabel("AdLabel", advert->transform(), TranslatableText("AD"), {0, 28}, {230, 56}, 36)->fontStyle =
+    UiPrefabs::TranslatedLabel("AdLabel", advert->transform(), TranslatableText("AD"), {0, 28}, {230, 56}, 38)->fontStyle =
         engine::FontStyle::Bold;
     UiPrefabs::OnClick(advert, ui, "viewAdsToUnlock");
     ui->unlockButton = advert->gameObject();

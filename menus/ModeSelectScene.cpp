@@ -48,7 +48,7 @@ engine::Button* ModeButton(engine::Transform* parent, const std::string& name, c
 template <class Locker>
 void Lock(engine::Button* button, SomethingWentWrong* warning) {
     auto* locker = button->gameObject()->AddComponent<Locker>();
-    engine::Text* badge = UiPrefabs::TranslatedLabel("LockIcon", button->transform(), TranslatableText("LOCKED"), {330, 55}, {220, 60}, 36);
+    engine::Text* badge = UiPrefabs::TranslatedLabel("LockIcon", button->transform(), TranslatableText("LOCKED"), {310, 55}, {240, 60}, 40);
     badge->color = {1.f, 0.6f, 0.55f, 1.f};
     locker->lockIcon = badge->gameObject();
     locker->modeWarning = warning;

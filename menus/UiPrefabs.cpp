@@ -109,8 +109,14 @@ engine::Transform* UiPrefabs::ScreenCanvas(const std::string& name, int sortingO
     root->AddComponent<CanvasScaleMatchModifier>()->ReferenceResolution = kReferenceResolution;
     root->AddComponent<CanvasHelper>();
     engine::GameObject* safeArea = Stretch("SafeArea", root->transform());
+    // The screens are laid out for a phone held upright: on a wide screen they keep that width,
+    // in the middle, at the full height.
+    engine::GameObject* column = Stretch("Column", safeArea->transform());
+    column->rectTransform()->anchorMin = {0.5f, 0.f};
+    column->rectTransform()->anchorMax = {0.5f, 1.f};
+    column->rectTransform()->sizeDelta = {kReferenceResolution.x, 0.f};
     (void)engine::EventSystem::current();
-    return safeArea->transform();
+    return column->transform();
 }
 
 }  // namespace starcue

@@ -58,8 +58,8 @@ public:
     // (a template's button calls the clone's component).
     static void OnClick(engine::Button* button, engine::Object* target, const char* method, engine::MethodArg argument = {});
     // A screen's root: a main camera when the scene has none, an overlay canvas that matches the
-    // reference width on tall screens and its height on wide ones, and a child on the safe area,
-    // which it returns.
+    // reference width on tall screens and its height on wide ones, a child on the safe area, and
+    // in it the column of the reference width, full height, in the middle, which it returns.
     static engine::Transform* ScreenCanvas(const std::string& name, int sortingOrder = 0);
 };
 
