@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "foundation/ScreenServices.h"
 #include "menus/ContentServices.h"
+#include "menus/DebugConsole.h"
+#include "menus/DebugList.h"
 #include "menus/HomeController.h"
 #include "menus/UiPrefabs.h"
 #include "play/LevelController.h"
@@ -22,6 +24,11 @@ HomeController* HomeScene::Build() {
     auto* controllerObject = engine::GameObject::Create("HomeController");
     auto* home = controllerObject->AddComponent<HomeController>();
     ISongCatalogueDownload::AddLoader(controllerObject);
+#if defined(STARCUE_DEV_TOOLS)
+    // The developer commands and their console, for the rest of the process.
+    DebugConsole::Instance();
+    DebugList::Instance();
+#endif
 
     engine::Text* title = UiPrefabs::Label("Title", screen, "Star<color=#FFD24A>cue</color>", {0, -520}, {1000, 240}, 170);
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1.f};

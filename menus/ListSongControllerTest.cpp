@@ -134,7 +134,7 @@ TEST_F(SongListTest, TabsShowAllFavouritesNewOneWeekOneModAndTheOnlineToast) {
     EXPECT_EQ(toasts.shown.back(), "Cần mạng để chơi bài hát trong khu vực này !!!");
 }
 
-TEST_F(SongListTest, ThePracticeListHasNoAdvertSongs) {
+TEST_F(SongListTest, ThePracticeListHasNoAdvertSongsAndPlaysInPractice) {
     WriteCatalogue("SongData", testing::MakeCatalogue({Named("s1", "One", "Vox")}));
     Song advert = Named("ad1", "Sponsored", "Brand");
     advert.songType = SongType::ADS;
@@ -145,6 +145,10 @@ TEST_F(SongListTest, ThePracticeListHasNoAdvertSongs) {
     auto* list = engine::GameObject::Find(ModeSelectController::SUBSCENE_PRACTICE_FREE_PLAY)->GetComponentInChildren<ListSongController>();
     EXPECT_EQ(Ids(list), std::vector<std::string>{"s1"});
     EXPECT_EQ(LevelController::ins()->gameMode, GameMode::PracticeFreePlay);
+    Row(list, "s1")->Play();
+    engine::Engine::RunFor(0.5);
+    EXPECT_EQ(Active(), "Game");
+    EXPECT_EQ(LevelController::ins()->gameMode, GameMode::PracticeFreePlay) << "a practice play, not a free play";
 }
 
 TEST_F(SongListTest, TheNoticeRowStandsBeforeTheFirstSongToEarnAndIsNotCounted) {

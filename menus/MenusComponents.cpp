@@ -11,6 +11,8 @@
 #include "menus/CheckBoxAnimation.h"
 #include "menus/CommonPopup.h"
 #include "menus/CustomSelectOptionUI.h"
+#include "menus/DebugConsole.h"
+#include "menus/DebugList.h"
 #include "menus/FreePlayController.h"
 #include "menus/FreePlayTabHeaderController.h"
 #include "menus/HighScore.h"
@@ -113,6 +115,10 @@ void RegisterMenusComponents() {
     engine::ComponentRegistry::Register<LinePathUI>();
     engine::ComponentRegistry::Register<WeekProgressionItem>();
     engine::ComponentRegistry::Register<WeekProgressionUI>();
+#if defined(STARCUE_DEV_TOOLS)
+    engine::ComponentRegistry::Register<DebugConsole>();
+    engine::ComponentRegistry::Register<DebugList>();
+#endif
     RegisterMenusServices();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/prefab/Prefab.h"
 #include "engine/render/Text.h"
 #include "engine/storage/Resources.h"
 #include "foundation/GameConfig.h"
