@@ -37,7 +37,12 @@ public:
 // The catalogue loader the home scene hosts.
 class SongCatalogueDownloadPort final : public ISongCatalogueDownload {
 public:
-    void AddLoaderTo(engine::GameObject* host) override { host->AddComponent<SongDataLoaderController>(); }
+    // The loader knows the addresses of newer catalogues from the built-in ones.
+    void AddLoaderTo(engine::GameObject* host) override {
+        auto* loader = host->AddComponent<SongDataLoaderController>();
+        if (auto packaged = SongData::LoadResource("SongData")) loader->defaultSongData = std::move(*packaged);
+        if (auto packaged = SongData::LoadResource("SongDataAds")) loader->defaultSongDataAds = std::move(*packaged);
+    }
     bool HasLoader() override { return engine::FindObjectOfType<SongDataLoaderController>(true) != nullptr; }
     bool IsDownloadedSongData() override {
         const SongDataLoaderController* loader = engine::FindObjectOfType<SongDataLoaderController>(true);
