@@ -382,7 +382,8 @@ TEST_F(CharacterTest, VoiceIsOnlyEnabledWithVoiceDataAndASwitch) {
 
     singer->forceVoice = false;
     EXPECT_FALSE(singer->IsVoiceEnabled());  // no slot
-    singer->characterResource = std::make_shared<CharacterSlot>(CharacterSlot::CreateBoyfriend("bf-neon"));
+    singer->characterResource =
+        std::make_shared<CharacterSlot>(CharacterSlot::CreateBoyfriend(CharacterResource::CreateWithSprite("bf-neon", nullptr)));
     EXPECT_TRUE(singer->IsVoiceEnabled());
     Store().SetInt("CharacterVoicebf-neon", 0);
     EXPECT_FALSE(singer->IsVoiceEnabled());
