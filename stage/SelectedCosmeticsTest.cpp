@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/ObjectLoader.h"
+#include "play/CosmeticChoices.h"
 #include "stage/NoteThemeData.h"
 #include "stage/SelectedCharacterResource.h"
 #include "stage/SelectedCustomObjectResource.h"
@@ -27,13 +28,16 @@ protected:
         WriteTemplate("toucheffects/templates/ring", "ring effect");
         Write("ListNoteResourceCollection.asset", R"({"type": "ListNoteResourceCollection", "fields": {
             "listNotesThemeData": [{"id": "note-neon"}, {"id": "note-gone"}]}})");
-        WriteTemplate("notes/note-neon", "neon notes", R"([{"type": "NoteThemeData"}])");
+        Write("notes/note-neon.json", R"({"root": {"name": "neon notes", "id": 1,
+            "components": [{"type": "NoteThemeData", "fields": {"shortNote": {"ref": 2}}}],
+            "children": [{"name": "neon tap note", "id": 2}]}})");
         for (const char* role : {"boyfriends", "girlfriends", "opponents"}) {
             std::string list;
             for (const char* id : {"a", "b", "c"}) {
                 std::string record = std::string(role) + "-" + id;
-                Write("characters/records/" + record + ".asset",
-                      R"({"type": "CharacterResource", "fields": {"id": ")" + record + R"("}})");
+                Write("characters/records/" + record + ".asset", R"({"type": "CharacterResource", "fields": {"id": ")" + record +
+                                                                     R"(", "templateFolder": "characters/templates"}})");
+                WriteTemplate("characters/templates/" + record, record + " template", R"([{"type": "Character"}])");
                 list += std::string(list.empty() ? "" : ", ") + R"({"resource": "characters/records/)" + record + R"("})";
             }
             if (std::string(role) == "opponents") list = R"({"resource": "characters/records/opponents-a"})";
@@ -47,7 +51,11 @@ protected:
         std::vector<std::string> names;
         while (load.MoveNext()) {
             if (const auto* done = load.Current().As<LoadedObjectResult>()) {
-                names.push_back(done->LoadedObject ? done->LoadedObject->name : "none");
+                engine::Object* object = done->LoadedObject.get();
+                auto* component = dynamic_cast<engine::Component*>(object);
+                names.push_back(component ? component->gameObject()->name : object ? object->name : "none");
+            } else if (const auto* templates = load.Current().As<NoteThemeTemplates>()) {
+                names.push_back(templates->shortNote ? templates->shortNote->name : "no tap note");
             } else if (const auto* theme = load.Current().As<NoteThemeData*>()) {
                 names.push_back(*theme ? (*theme)->gameObject()->name : "no theme");
             }
@@ -129,6 +137,27 @@ TEST_F(SelectedCosmeticsTest, RandomPicksDrawOnlyWhereThereIsAChoice) {
         ASSERT_TRUE(characters->RandomGirlfriendSelect(-1));
         EXPECT_NE(Store().GetString("GF-InUseCharacter"), "girlfriends-a") << "the first is never drawn";
     }
+}
+
+TEST_F(SelectedCosmeticsTest, ThePlayAsksForTheChoicesThroughItsSeam) {
+    ICosmeticChoices* choices = ICosmeticChoices::Current();
+    ASSERT_TRUE(choices) << "provided with the stage's components";
+    auto* host = engine::GameObject::Create("GameController")->AddComponent<engine::testing::Recorder>();
+    for (CharacterRole role : {CharacterRole::Opponent, CharacterRole::Girlfriend}) {
+        EXPECT_TRUE(Loaded(choices->LoadCharacter(role, host)).empty()) << "defaults: the stage's own singers";
+    }
+    EXPECT_TRUE(Loaded(choices->LoadNoteTheme()).empty());
+
+    Store().SetString("InUseCharacter", "boyfriends-c");
+    Store().SetString("NOTE-InUseCharacter", "note-neon");
+    RestartStore();  // the choices survive a restart
+    EXPECT_EQ(Loaded(choices->LoadCharacter(CharacterRole::Boyfriend, host)), (std::vector<std::string>{"boyfriends-c template"}));
+    EXPECT_EQ(Loaded(choices->LoadNoteTheme()), (std::vector<std::string>{"neon tap note"}));
+
+    Character* placed = MakeSinger(nullptr, "placed");
+    choices->AttachChoice(CharacterRole::Boyfriend, *placed);
+    ASSERT_TRUE(placed->characterResource);
+    EXPECT_EQ(placed->characterResource->Id(), "boyfriends-c") << "the placed singer answers its voice switch from it";
 }
 
 TEST_F(SelectedCosmeticsTest, WithoutAnAddressADownloadEndsAtOnce) {

@@ -11,7 +11,9 @@
 #include "stage/Dialog.h"
 #include "stage/ListNoteResourceCollection.h"
 #include "stage/NoteThemeData.h"
+#include "foundation/ServicePort.h"
 #include "stage/SelectedCharacterResource.h"
+#include "stage/SelectedCosmeticChoices.h"
 #include "stage/SelectedCustomObjectResource.h"
 #include "stage/SelectedNoteResource.h"
 #include "stage/VynSpriteConverter.h"
@@ -32,6 +34,11 @@ void RegisterStageComponents() {
     engine::ComponentRegistry::Register<SelectedHealthBarResource>();
     engine::ComponentRegistry::Register<SelectedComboTextResource>();
     engine::ComponentRegistry::Register<SelectedCountDownStartGameResource>();
+    // The play's level loading dresses the stage with the player's choices.
+    ServicePort<ICosmeticChoices>::Provide([]() -> ICosmeticChoices* {
+        static SelectedCosmeticChoices choices;  // holds nothing of its own
+        return &choices;
+    });
 }
 
 void RegisterStageAssets() {
