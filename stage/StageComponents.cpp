@@ -3,14 +3,18 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/prefab/DataAsset.h"
 #include "engine/render/SpriteSheet.h"
+#include "stage/AnimationTrigger.h"
 #include "stage/Character.h"
 #include "stage/CharacterOsselinKinetra.h"
 #include "stage/CharacterResourceCollection.h"
 #include "stage/CharacterSelect.h"
 #include "stage/CustomObjectCollection.h"
 #include "stage/Dialog.h"
+#include "stage/EchoFX.h"
+#include "stage/EntityAnimation.h"
 #include "stage/ListNoteResourceCollection.h"
 #include "stage/NoteThemeData.h"
+#include "stage/PlayerProperty.h"
 #include "foundation/ServicePort.h"
 #include "stage/SelectedCharacterResource.h"
 #include "stage/SelectedCosmeticChoices.h"
@@ -26,6 +30,14 @@ void RegisterStageComponents() {
     engine::ComponentRegistry::Register<CharacterSelect>();
     engine::ComponentRegistry::Register<VynSpriteConverter>();
     engine::ComponentRegistry::Register<Dialog>();
+    engine::ComponentRegistry::Register<AnimationTrigger>();
+    engine::ComponentRegistry::Register<AnimationTick>();
+    engine::ComponentRegistry::Register<AnimationClipTrigger>();
+    engine::ComponentRegistry::Register<AnimationController>();
+    engine::ComponentRegistry::Register<EchoFX>();
+    engine::ComponentRegistry::Register<EntityAnimation>();
+    engine::ComponentRegistry::Register<PlayerProperty>();
+    engine::ComponentRegistry::Register<CharacterDialog>();
     engine::ComponentRegistry::Register<NoteThemeData>();
     engine::ComponentRegistry::Register<NoteSpriteList>();
     engine::ComponentRegistry::Register<SelectedCharacterResource>();
