@@ -7,7 +7,16 @@
 #include "stage/Character.h"
 #include "stage/CharacterOsselinKinetra.h"
 #include "stage/CharacterResourceCollection.h"
+#include "stage/BaseObjectListController.h"
+#include "stage/CharacterConfig.h"
+#include "stage/CharacterResourceCollectionController.h"
 #include "stage/CharacterSelect.h"
+#include "stage/ColorPicker.h"
+#include "stage/CustomObjectCollectionManagerTool.h"
+#include "stage/ListNoteSelect.h"
+#include "stage/MapSelect.h"
+#include "stage/SelectCharacterViewUI.h"
+#include "stage/SwapCharacterSelect.h"
 #include "stage/CustomObjectCollection.h"
 #include "stage/Dialog.h"
 #include "stage/EchoFX.h"
@@ -38,6 +47,33 @@ void RegisterStageComponents() {
     engine::ComponentRegistry::Register<EntityAnimation>();
     engine::ComponentRegistry::Register<PlayerProperty>();
     engine::ComponentRegistry::Register<CharacterDialog>();
+    engine::ComponentRegistry::Register<CharacterSelectCell>();
+    engine::ComponentRegistry::Register<TouchEffectSelectCell>();
+    engine::ComponentRegistry::Register<CustomObjectSelectCell>();
+    engine::ComponentRegistry::Register<HealthBarSelectCell>();
+    engine::ComponentRegistry::Register<ComboTextListController>();
+    engine::ComponentRegistry::Register<CountDownStartGameListController>();
+    engine::ComponentRegistry::Register<TouchEffectListController>();
+    engine::ComponentRegistry::Register<CustomObjectListController>();
+    engine::ComponentRegistry::Register<HealthBarListController>();
+    engine::ComponentRegistry::Register<CharacterResourceCollectionController>();
+    engine::ComponentRegistry::Register<ListNoteSelect>();
+    engine::ComponentRegistry::Register<ColorPicker>();
+    engine::ComponentRegistry::Register<SwapCharacterSelect>();
+    engine::ComponentRegistry::Register<MapSelect>();
+    engine::ComponentRegistry::Register<MapSelectCell>();
+    engine::ComponentRegistry::Register<MapSelectCellView>();
+    engine::ComponentRegistry::Register<MapSelectListLoad>();
+    engine::ComponentRegistry::Register<SelectCharacterViewUI>();
+    engine::ComponentRegistry::Register<CharacterVoiceButton>();
+    engine::ComponentRegistry::Register<CharacterSelectionController>();
+    engine::ComponentRegistry::Register<SelectCharacterController>();
+    engine::ComponentRegistry::Register<ListCharacterController>();
+    engine::ComponentRegistry::Register<CharacterItemUI>();
+    engine::ComponentRegistry::Register<CharacterDetailUI>();
+#if STARCUE_DEV_TOOLS
+    engine::ComponentRegistry::Register<CustomObjectCollectionManagerTool>();
+#endif
     engine::ComponentRegistry::Register<NoteThemeData>();
     engine::ComponentRegistry::Register<NoteSpriteList>();
     engine::ComponentRegistry::Register<SelectedCharacterResource>();
@@ -73,6 +109,7 @@ void RegisterStageAssets() {
     engine::DataAssets::Register<HealthBarCollection>();
     engine::DataAssets::Register<CustomObjectCollectionManager>();
     engine::DataAssets::Register<ListNoteResourceCollection>();
+    engine::DataAssets::Register<CharacterConfig>();
 }
 
 }  // namespace starcue
