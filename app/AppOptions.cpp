@@ -25,7 +25,9 @@ std::string AppUsage() {
            "  --seed N            seed the random source, for repeatable runs\n"
            "  --screenshot FILE   write the last frame as a PNG file\n"
            "  --remote-config URL fetch the remote configuration from URL (https; http only to this\n"
-           "                      machine); default: remote_config.json in the data folder, if any\n";
+           "                      machine); default: remote_config.json in the data folder, if any\n"
+           "The exit status is 0 when the run did what was asked, 1 when it could not (no song to\n"
+           "play, a screenshot not written), 2 for a command line it does not understand.\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -71,7 +73,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
                 else r.options.remoteConfig = *v;
             }
         } else if (a == "--screenshot") {
-            if (auto* v = value(i, a)) r.options.screenshot = *v;
+            if (auto* v = value(i, a)) {
+                if (v->empty()) r.error = "--screenshot needs a file name";
+                else r.options.screenshot = *v;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
         }

@@ -31,6 +31,7 @@ TEST(AppOptions, RejectsBadInput) {
         {{"--scene", ""}, "--scene needs a scene name"},
         {{"--remote-config", "http://config.example.org/c.json"}, "--remote-config needs an https address"},
         {{"--remote-config", "remote_config.json"}, "--remote-config needs an https address"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const auto& c : cases) {
         auto r = ParseAppOptions(c.args);

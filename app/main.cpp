@@ -40,6 +40,13 @@ void StartOnline(const starcue::AppOptions& options) {
     starcue::StartOnlineServices();
 }
 
+// False (said) when the first scene asked for is not one the game registered.
+bool HasScene(const std::string& name) {
+    if (engine::SceneManager::IsRegistered(name)) return true;
+    std::fprintf(stderr, "starcue: there is no scene named \"%s\"\n", name.c_str());
+    return false;
+}
+
 std::string FirstScene(const starcue::AppOptions& options) {
     return options.scene.value_or(starcue::kStagePreviewSceneName);
 }
@@ -54,6 +61,16 @@ void Pace(std::chrono::steady_clock::time_point& next) {
     else next = now;
 }
 
+// The program's status once the loop ended: what the game asked for, then the screenshot's.
+int ExitStatus(const starcue::AppOptions& options, bool shotWritten) {
+    if (int status = engine::Engine::exitStatus(); status != 0) return status;
+    if (options.screenshot && !shotWritten) {
+        std::fprintf(stderr, "starcue: no screenshot written to %s\n", options.screenshot->c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options) {
     auto next = std::chrono::steady_clock::now();
     int frames = 0;
@@ -64,35 +81,35 @@ int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options) {
         ++frames;
         Pace(next);
     }
-    bool shotFailed = options.screenshot && window.renderer().screenshotPending();
-    if (options.screenshot && limit < 0) shotFailed = !window.renderer().SaveScreenshot(*options.screenshot);
+    bool shotWritten = window.renderer().screenshotWritten();
+    // A run that ended by itself (the song is over, the window was closed) keeps its last picture.
+    if (options.screenshot && !shotWritten && frames > 0 && (limit < 0 || frames < limit)) {
+        shotWritten = window.renderer().SaveScreenshot(*options.screenshot);
+    }
     std::printf("starcue: ran %d frames in a window (%s renderer) in scene %s\n", engine::Time::frameCount(),
                 window.rendererName().c_str(), engine::SceneManager::ActiveSceneName().c_str());
-    return shotFailed ? 1 : 0;
+    return ExitStatus(options, shotWritten);
 }
 
 int RunHeadless(const starcue::AppOptions& options) {
-    int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    std::unique_ptr<engine::SdlRenderer> offscreen;
-    for (int i = 0; i < frames && !engine::Engine::QuitRequested(); ++i) {
-        if (options.screenshot && i == frames - 1) {
-            // Only the last frame is drawn, off screen, for the picture.
-            offscreen = engine::SdlRenderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
-            if (offscreen) {
-                offscreen->RequestScreenshot(*options.screenshot);
-                engine::RenderSystem::SetBackend(offscreen.get());
-            }
-        }
+    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    int ran = 0;
+    while (ran < frames && !engine::Engine::QuitRequested()) {
         engine::Engine::RunFrames(1);
+        ++ran;
     }
-    engine::RenderSystem::SetBackend(nullptr);
     std::printf("starcue: ran %d frames headless (%.2f s of game time) in scene %s\n", engine::Time::frameCount(),
                 engine::Time::time(), engine::SceneManager::ActiveSceneName().c_str());
-    if (options.screenshot && (!offscreen || offscreen->screenshotPending() || frames == 0)) {
-        engine::Log::Error("no screenshot written to " + *options.screenshot);
-        return 1;
+    bool shotWritten = false;
+    if (options.screenshot && ran > 0) {
+        // Only the last frame is drawn, off screen, for the picture: whether the run was cut
+        // short by --frames or ended with its song.
+        if (auto offscreen = engine::SdlRenderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height())) {
+            offscreen->Draw(engine::RenderSystem::Capture());
+            shotWritten = offscreen->SaveScreenshot(*options.screenshot);
+        }
     }
-    return 0;
+    return ExitStatus(options, shotWritten);
 }
 
 }  // namespace
@@ -108,6 +125,13 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(starcue::AppUsage().c_str(), stdout);
         return 0;
+    }
+    if (options.screenshot) {
+        // Said before a whole song is played for nothing.
+        if (std::string problem = engine::SdlRenderer::ScreenshotTargetProblem(*options.screenshot); !problem.empty()) {
+            std::fprintf(stderr, "starcue: cannot write the screenshot %s: %s\n", options.screenshot->c_str(), problem.c_str());
+            return 1;
+        }
     }
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
@@ -127,9 +151,12 @@ int main(int argc, char** argv) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
-            StartOnline(options);
-            engine::SceneManager::LoadScene(FirstScene(options));
-            status = RunWindowed(*window, options);
+            status = HasScene(FirstScene(options)) ? 0 : 2;
+            if (status == 0) {
+                StartOnline(options);
+                engine::SceneManager::LoadScene(FirstScene(options));
+                status = RunWindowed(*window, options);
+            }
             window.reset();
             engine::Engine::Shutdown();
             return status;
@@ -140,9 +167,12 @@ int main(int argc, char** argv) {
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
     starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
-    StartOnline(options);
-    engine::SceneManager::LoadScene(FirstScene(options));
-    status = RunHeadless(options);
+    status = HasScene(FirstScene(options)) ? 0 : 2;
+    if (status == 0) {
+        StartOnline(options);
+        engine::SceneManager::LoadScene(FirstScene(options));
+        status = RunHeadless(options);
+    }
     engine::Engine::Shutdown();
     return status;
 }

@@ -6,7 +6,7 @@
 
 namespace starcue {
 
-bool ObjectEnableByGameModeCondition::IsEnabled() {
+bool ObjectEnableByGameModeCondition::IsEnabled() const {
     const PlayOptions* options = PlayOptions::Current();
     const bool inside = options && std::find(gameModes.begin(), gameModes.end(), options->gameMode) != gameModes.end();
     return inside != notInMode;

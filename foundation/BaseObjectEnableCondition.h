@@ -11,14 +11,14 @@ namespace starcue {
 
 class BaseObjectEnableCondition : public engine::Component {
 public:
-    virtual bool IsEnabled() = 0;
+    virtual bool IsEnabled() const = 0;
 };
 
 class ObjectEnableByGameModeCondition final : public BaseObjectEnableCondition {
     ENGINE_COMPONENT(ObjectEnableByGameModeCondition)
 
 public:
-    bool IsEnabled() override;
+    bool IsEnabled() const override;
     void Reflect(engine::Reflector& r) override;
 
     std::vector<GameMode> gameModes;

@@ -9,12 +9,24 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "foundation/SingletonSlot.h"
+#include "menus/TextTranslator.h"
 
 namespace starcue {
 
 CommonPopup* CommonPopup::ins() { return singleton_detail::InstanceOf<CommonPopup>().get(); }
 
-void CommonPopup::Awake() { singleton_detail::InstanceOf<CommonPopup>() = this; }
+void CommonPopup::Awake() {
+    singleton_detail::InstanceOf<CommonPopup>() = this;
+    for (const engine::Ref<engine::Text>* label : {&titleText, &messageText, &button1Text, &button2Text, &button3Text, &button4Text}) {
+        if (*label) ownFonts.emplace_back(*label, (*label)->font);
+    }
+}
+
+void CommonPopup::UseLanguageFonts() {
+    for (auto& [label, font] : ownFonts) {
+        if (label) label->font = TextTranslator::GetFontByCurrentLanguage(font);
+    }
+}
 
 void CommonPopup::Start() {
     engine::Ref<CommonPopup> self(this);
@@ -44,6 +56,7 @@ void CommonPopup::Open(const std::string& title, const std::string& message, boo
     if (titleText) titleText->text = title;
     if (messageText) messageText->text = message;
     closeWhenTouchOut = closeWhenTouchOutside;
+    UseLanguageFonts();
 }
 
 void CommonPopup::ShowButtons(const std::string& title, const std::string& message,

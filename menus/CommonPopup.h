@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -15,6 +17,7 @@
 
 namespace engine {
 class Button;
+class Font;
 class GameObject;
 class Image;
 class Sprite;
@@ -88,6 +91,10 @@ private:
     void Open(const std::string& title, const std::string& message, bool closeWhenTouchOut);
     void SetIcon(std::shared_ptr<engine::Sprite> picture);
     void Click(int index);
+    // The labels take the current language's font (their own for English).
+    void UseLanguageFonts();
+
+    std::vector<std::pair<engine::Ref<engine::Text>, std::shared_ptr<engine::Font>>> ownFonts;
 };
 
 }  // namespace starcue

@@ -50,7 +50,7 @@ std::unique_ptr<engine::GameObject> BuildToast() {
     auto root = RectTemplate("Toast");
     root->rectTransform()->sizeDelta = {600, 100};
     auto* bg = root->AddComponent<engine::Image>();
-    bg->color = {0.08f, 0.08f, 0.1f, 0.88f};
+    bg->color = {0.24f, 0.26f, 0.34f, 0.94f};
     bg->raycastTarget = false;
     auto* toast = root->AddComponent<Toast>();
     engine::Text* label = UiPrefabs::Label("Text", root->transform(), "", {0, 0}, {600, 90}, 46);

@@ -31,7 +31,7 @@ constexpr engine::Color kOn{0.2f, 0.78f, 0.35f, 1.f};
 constexpr engine::Color kOff{0.35f, 0.37f, 0.45f, 1.f};
 constexpr float kRowHeight = 120.f;
 constexpr float kRowWidth = 1000.f;
-constexpr int kLabelSize = 46;
+constexpr int kLabelSize = 42;
 
 using Handler = void (SettingController::*)();
 
@@ -67,10 +67,11 @@ public:
         return row;
     }
 
-    engine::Text* RowLabel(engine::GameObject* row, const std::string& english, bool translated = true) {
-        engine::Text* label = translated ? TranslatedLabel("Label", row->transform(), english, {40, 0}, {600, 100}, kLabelSize,
+    // A label at the row's left, `width` wide; a long text wraps onto a second line.
+    engine::Text* RowLabel(engine::GameObject* row, const std::string& english, bool translated = true, float width = 740.f) {
+        engine::Text* label = translated ? TranslatedLabel("Label", row->transform(), english, {40, 0}, {width, 110}, kLabelSize,
                                                            engine::TextAnchor::MiddleLeft)
-                                         : UiPrefabs::Label("Label", row->transform(), english, {40, 0}, {600, 100}, 34,
+                                         : UiPrefabs::Label("Label", row->transform(), english, {40, 0}, {width, 110}, 34,
                                                             engine::TextAnchor::MiddleLeft);
         label->rectTransform()->anchorMin = label->rectTransform()->anchorMax = {0.f, 0.5f};
         label->rectTransform()->pivot = {0.f, 0.5f};
@@ -104,14 +105,19 @@ public:
     }
 
     // A row with "<" value ">" at its right; a code-driven value label carries its translator.
-    engine::Text* Selector(const std::string& name, const std::string& english, Handler minus, Handler plus, bool translated) {
+    engine::Text* Selector(const std::string& name, const std::string& english, Handler minus, Handler plus, bool translated,
+                           float valueWidth = 200.f) {
         engine::GameObject* row = Row(name);
-        RowLabel(row, english);
-        ArrowButton(row, "Minus", "<", {-330, 0}, minus);
-        engine::Text* value = UiPrefabs::Label("Value", row->transform(), "", {-210, 0}, {200, 100}, kLabelSize);
+        constexpr float kPlus = -80.f, kArrowHalf = 45.f, kGap = 10.f;
+        const float valueX = kPlus - kArrowHalf - kGap - valueWidth / 2.f;
+        const float minusX = valueX - valueWidth / 2.f - kGap - kArrowHalf;
+        RowLabel(row, english, true, kRowWidth + minusX - kArrowHalf - kGap - 40.f);
+        ArrowButton(row, "Minus", "<", {minusX, 0}, minus);
+        engine::Text* value = UiPrefabs::Label("Value", row->transform(), "", {valueX, 0}, {valueWidth, 100}, kLabelSize);
         value->rectTransform()->anchorMin = value->rectTransform()->anchorMax = {1.f, 0.5f};
+        value->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
         if (translated) value->gameObject()->AddComponent<InScriptTextTranslatorUI>();
-        ArrowButton(row, "Plus", ">", {-80, 0}, plus);
+        ArrowButton(row, "Plus", ">", {kPlus, 0}, plus);
         return value;
     }
 
@@ -152,13 +158,15 @@ SettingController* SettingsScreen::Build(engine::Transform* canvas) {
     root->AddComponent<engine::Image>()->color = kBackground;
     auto* settings = root->AddComponent<SettingController>();
 
-    engine::Text* title = TranslatedLabel("Title", root->transform(), TranslatableText("Settings"), {0, -110}, {800, 140}, 80,
-                                          engine::TextAnchor::MiddleCenter);
-    title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.5f, 1.f};
+    engine::Text* title = TranslatedLabel("Title", root->transform(), TranslatableText("Settings"), {40, -110}, {640, 140}, 76,
+                                          engine::TextAnchor::MiddleLeft);
+    title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.f, 1.f};
+    title->rectTransform()->pivot = {0.f, 0.5f};
     title->fontStyle = engine::FontStyle::Bold;
-    engine::Button* close = UiPrefabs::Button("Close", root->transform(), "", {-130, -110}, {200, 100}, kArrow);
+    engine::Button* close = UiPrefabs::Button("Close", root->transform(), "", {-170, -110}, {300, 100}, kArrow);
     close->gameObject()->rectTransform()->anchorMin = close->gameObject()->rectTransform()->anchorMax = {1.f, 1.f};
     UiPrefabs::LabelOf(close)->text = TranslatableText("Close");
+    UiPrefabs::LabelOf(close)->fontSize = 44;
     UiPrefabs::LabelOf(close)->gameObject()->AddComponent<TextTranslatorUI>();
     engine::Ref<engine::GameObject> screen(root);
     close->onClick.AddListener([screen] {
@@ -190,8 +198,7 @@ SettingController* SettingsScreen::Build(engine::Transform* canvas) {
     b.Check("SoundEffects", TranslatableText("Sound effects"), settings->settingSFX, &SettingController::OnSfxClick);
     b.Check("Vibration", TranslatableText("Vibration"), settings->settingVibration, &SettingController::OnVibrationClick);
     settings->txtLanguageSetting = b.Selector("Language", TranslatableText("Language"), &SettingController::OnPreviousLanguageIndex,
-                                              &SettingController::OnNextLanguageIndex, false);
-    settings->txtLanguageSetting->rectTransform()->sizeDelta = {300, 100};
+                                              &SettingController::OnNextLanguageIndex, false, 330.f);
     settings->txtLanguageSetting->fontSize = 40;
     b.Check("OpponentNotes", TranslatableText("Opponent's notes"), settings->settingOpponentNote,
             &SettingController::OnDisPlayOpNoteClick);
@@ -210,11 +217,11 @@ SettingController* SettingsScreen::Build(engine::Transform* canvas) {
             &SettingController::OnTapAreaTransparentClick);
     settings->txtTapAreaPositionSetting =
         b.Selector("TapAreaHeight", TranslatableText("Tap area height"), &SettingController::OnMinusTapAreaPosition,
-                   &SettingController::OnAddTapAreaPosition, true);
+                   &SettingController::OnAddTapAreaPosition, true, 300.f);
     settings->txtNoteDirection = b.Selector("NoteDirection", TranslatableText("Note direction"), &SettingController::OnNoteDirectionClick,
-                                            &SettingController::OnNoteDirectionClick, true);
+                                            &SettingController::OnNoteDirectionClick, true, 260.f);
     settings->txtQualitySetting = b.Selector("Quality", TranslatableText("Graphics quality"), &SettingController::OnMinusQuality,
-                                             &SettingController::OnAddQuality, true);
+                                             &SettingController::OnAddQuality, true, 300.f);
     settings->txtFPSSetting = b.Selector("FrameRate", TranslatableText("Frame rate"), &SettingController::OnDecreaseFPS,
                                          &SettingController::OnIncreaseFPS, false);
     settings->txtLeaplinePlayerSensitivity =

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Text.h"
 #include "engine/tween/TransformTweens.h"
+#include "menus/TextTranslator.h"
 
 namespace starcue {
 
@@ -18,8 +19,14 @@ void Toast::showToast(IToastCache* toastCache, const std::string& text, std::fun
     if (!textComponent) textComponent = gameObject()->GetComponentInChildren<engine::Text>(true);
     rectTransform = gameObject()->rectTransform();
     if (rectTransform) rectTransform->anchoredPosition = {0, startPosition};
-    if (textComponent) textComponent->text = text;
-    else engine::Log::Error("Toast: the toast has no text to show \"" + text + "\" in");
+    if (textComponent) {
+        if (!fontTaken) {
+            ownFont = textComponent->font;
+            fontTaken = true;
+        }
+        textComponent->text = text;
+        textComponent->font = TextTranslator::GetFontByCurrentLanguage(ownFont);
+    } else engine::Log::Error("Toast: the toast has no text to show \"" + text + "\" in");
     StartCoroutine(RiseRoutine());
 }
 

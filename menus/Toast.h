@@ -3,6 +3,7 @@
 // back to the cache it came from. Toasts rise on real time, so a paused game does not hold one
 // on the screen.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
+class Font;
 class GameObject;
 class RectTransform;
 class Text;
@@ -46,6 +48,8 @@ private:
     engine::Routine RiseRoutine();
 
     engine::Ref<engine::RectTransform> rectTransform;
+    std::shared_ptr<engine::Font> ownFont;  // the label's font when first shown
+    bool fontTaken = false;
     IToastCache* cache = nullptr;  // the toast manager, which outlives its toasts
     std::function<void()> onComplete;
 };

@@ -9,7 +9,6 @@
 #include "online/ApplicationClient.h"
 #include "online/GroupObjectEnableController.h"
 #include "online/NetworkConnectionStatus.h"
-#include "online/ObjectEnableByGameModeCondition.h"
 #include "online/ObjectEnableController.h"
 #include "online/RemoteConfig.h"
 
@@ -46,7 +45,6 @@ void RegisterOnlineComponents() {
     engine::ComponentRegistry::Register<AppTrackingController>();
     engine::ComponentRegistry::Register<ObjectEnableController>();
     engine::ComponentRegistry::Register<GroupObjectEnableController>();
-    engine::ComponentRegistry::Register<ObjectEnableByGameModeCondition>();
 
     ServicePort<IAdvertService>::Provide([]() -> IAdvertService* { return AdsManager::ins(); });
     ServicePort<IRemoteConfig>::Provide([]() -> IRemoteConfig* {

@@ -154,13 +154,17 @@ void World::ResumeWakes() {
     // Wakes queued inside may queue more (a component adding one in Awake runs it at once now).
     // An Awake may destroy a component still queued: its memory is held until the loop ends,
     // and the alive check skips it.
-    auto pending = std::move(pendingWakes);
-    pendingWakes.clear();
+    // The lists swap places so that both keep their memory from one clone to the next.
+    std::vector<Component*> pending;
+    pending.swap(wakeScratch);
+    pending.swap(pendingWakes);
     ++holdFrees;
     for (Component* c : pending) {
         if (c->IsAlive()) Wake(c);
     }
     if (--holdFrees == 0 && !inFrame) FreeGraveyard();
+    pending.clear();
+    if (wakeScratch.capacity() < pending.capacity()) wakeScratch.swap(pending);
 }
 
 void World::ActivateTree(GameObject* g) {
@@ -379,23 +383,23 @@ void World::CopyForClone(Component& dst, Component& src, std::vector<PendingRema
     const auto* srcBase = reinterpret_cast<const char*>(&src);
     auto* dstBase = reinterpret_cast<char*>(&dst);
     const size_t size = src.InstanceSize();
-    std::optional<FieldCollector> to;  // only for a field kept outside the object
     for (size_t i = 0; i < from.size(); ++i) {
         const char* field = static_cast<const char*>(from[i].value);
-        void* target;
-        if (field >= srcBase && field < srcBase + size) {
-            target = dstBase + (field - srcBase);
-        } else {
-            if (!to) {
-                to.emplace();
-                dst.Reflect(*to);
-            }
-            if (i >= to->size()) break;
-            target = (*to)[i].value;
-        }
+        if (field < srcBase || field >= srcBase + size) return CopyFieldsKeptOutside(dst, from, i, remaps);
+        void* target = dstBase + (field - srcBase);
         from[i].type->copy(target, from[i].value);
         // References are remapped once the whole tree exists.
         if (from[i].type->remap) remaps.push_back({target, from[i].type});
+    }
+}
+
+// The rare component with a field outside itself: the copy's own walk finds where it goes.
+void World::CopyFieldsKeptOutside(Component& dst, const FieldCollector& from, size_t first, std::vector<PendingRemap>& remaps) {
+    FieldCollector to;
+    dst.Reflect(to);
+    for (size_t i = first; i < from.size() && i < to.size(); ++i) {
+        from[i].type->copy(to[i].value, from[i].value);
+        if (from[i].type->remap) remaps.push_back({to[i].value, from[i].type});
     }
 }
 
@@ -435,25 +439,30 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject& src, unsigned epo
     return g;
 }
 
-GameObject* World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays) {
+GameObject* World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays, const Placement* placement) {
     if (!original.IsAlive()) {
         Log::Error("cannot clone a destroyed object");
         return nullptr;
     }
     unsigned epoch = ++cloneEpoch;
     std::vector<PendingRemap> remaps;
-    remaps.reserve(64);
+    remaps.swap(remapScratch);  // keeps its memory across clones; a clone made meanwhile starts empty
+    remaps.clear();
     SuspendWakes();
     std::unique_ptr<GameObject> root = CloneTree(original, epoch, remaps);
     root->name += " (Clone)";
     RefRemap remap = [epoch](Object* o) -> Object* { return o->cloneEpoch == epoch ? o->cloneTarget : o; };
     for (auto& r : remaps) r.type->remap(r.value, remap);
+    if (remapScratch.capacity() < remaps.capacity()) remapScratch.swap(remaps);
     GameObject* raw = root.get();
     Vector3 worldPos = original.transform()->position();
     Quaternion worldRot = original.transform()->rotation();
     raw->activeInTree = false;
     Attach(std::move(root), parent ? parent->gameObject() : nullptr, parent ? nullptr : active);
-    if (worldPositionStays) {
+    if (placement) {
+        raw->transform()->SetPosition(placement->position);
+        raw->transform()->SetRotation(placement->rotation);
+    } else if (worldPositionStays) {
         raw->transform()->SetPosition(worldPos);
         raw->transform()->SetRotation(worldRot);
     }
@@ -678,12 +687,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
 }
 
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    GameObject* g = World::Get().Clone(original, parent, false);
-    if (g) {
-        g->transform()->SetPosition(position);
-        g->transform()->SetRotation(rotation);
-    }
-    return g;
+    const World::Placement placement{position, rotation};
+    return World::Get().Clone(original, parent, false, &placement);
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AssetLoaders.h"
 #include "engine/storage/BundleTestSupport.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
@@ -169,6 +170,32 @@ TEST_F(BundleTest, MissingOrDamagedFilesAreLoggedErrors) {
         EXPECT_FALSE(Bundle::Open(path)) << c.what;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot open bundle")) << c.what;
     }
+}
+
+TEST_F(BundleInWorldTest, EntriesBeyondTheirKindsLimitAreRefusedBeforeInflating) {
+    // 17 MiB of text that deflates to a few kilobytes: what a zip bomb looks like.
+    const std::string big(kMaxTextAssetBytes + (1 << 20), ' ');
+    int error = 0;
+    zip_t* za = zip_open((dir / "bomb.bundle").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    zip_source_t* src = zip_source_buffer(za, big.data(), big.size(), 0);
+    ASSERT_GE(zip_file_add(za, "big.txt", src, ZIP_FL_ENC_UTF_8), 0);
+    ASSERT_EQ(zip_close(za), 0);
+    ASSERT_LT(fs::file_size(dir / "bomb.bundle"), 1u << 20);
+
+    auto bundle = Bundle::Open(dir / "bomb.bundle");
+    ASSERT_TRUE(bundle);
+    LogCapture log;
+    EXPECT_FALSE(bundle->Load<TextAsset>("big"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "big.txt in bundle"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "more than the 16 MiB"));
+    auto later = bundle->LoadAsync<TextAsset>("big");  // read on the worker
+    RunUntilDone(later);
+    EXPECT_TRUE(later.isDone());
+    EXPECT_FALSE(later.result());
+    EXPECT_FALSE(bundle->ReadBytes("big.txt", kMaxTextAssetBytes));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_TRUE(bundle->ReadBytes("big.txt")) << "a raw read has the limit it asks for";
 }
 
 TEST_F(BundleTest, DamagedEntriesAndUnsafeNamesAreRefused) {
