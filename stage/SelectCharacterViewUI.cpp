@@ -47,8 +47,12 @@ void SelectCharacterViewUI::Reflect(engine::Reflector& r) {
     r.Field("listTouchEffect", listTouchEffect);
     r.Field("listComboText", listComboText);
     r.Field("countDownStartGame", countDownStartGame);
+    r.Field("listGirlfriends", listGirlfriends);
+    r.Field("listOpponents", listOpponents);
     r.Method("OpenListSongs", &SelectCharacterViewUI::OpenListSongs, this);
     r.Method("OpenListBoyfriends", &SelectCharacterViewUI::OpenListBoyfriends, this);
+    r.Method("OpenListGirlfriends", &SelectCharacterViewUI::OpenListGirlfriends, this);
+    r.Method("OpenListOpponents", &SelectCharacterViewUI::OpenListOpponents, this);
     r.Method("OpenListNotes", &SelectCharacterViewUI::OpenListNotes, this);
     r.Method("OpenListMaps", &SelectCharacterViewUI::OpenListMaps, this);
     r.Method("OpenListHealthBars", &SelectCharacterViewUI::OpenListHealthBars, this);

@@ -16,6 +16,9 @@ class SelectCharacterViewUI final : public engine::Component {
 public:
     void OpenListSongs() { OpenList(listSongs.get()); }
     void OpenListBoyfriends() { OpenList(listBoyfriends.get()); }
+    // The third singer's and the opponent's lists, where the screen has them beside the player's.
+    void OpenListGirlfriends() { OpenList(listGirlfriends.get()); }
+    void OpenListOpponents() { OpenList(listOpponents.get()); }
     void OpenListNotes() { OpenList(listNotes.get()); }
     void OpenListMaps() { OpenList(listMaps.get()); }
     void OpenListHealthBars() { OpenList(listHealthBars.get()); }
@@ -33,6 +36,7 @@ public:
     engine::Ref<engine::GameObject> container;
     engine::Ref<CharacterSelect> listBoyfriends, listNotes, listMaps, listSongs, listHealthBars, listTouchEffect, listComboText,
         countDownStartGame;
+    engine::Ref<CharacterSelect> listGirlfriends, listOpponents;  // may be none
     bool collectionsLoaded = false;
 
 private:
