@@ -11,14 +11,17 @@
 #include "content/DownloadButtonUI.h"
 #include "content/DownloadManager.h"
 #include "content/ImageLoader.h"
+#include "content/ResourceManager.h"
 #include "content/SongDataLoaderController.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/prefab/DataAsset.h"
 #include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
 #include "menus/ContentServices.h"
 #include "songs/MapDelivery.h"
+#include "stage/CharacterCollectionsSource.h"
 
 namespace starcue {
 
@@ -50,9 +53,17 @@ public:
     }
 };
 
+// The character manager's newer collections: the ResourceManager record of the character bundle.
+class CharacterBundleSource final : public ICharacterCollectionsSource {
+public:
+    engine::Routine LoadCharactersFromCache() override { return ResourceManager::LoadCharactersFromCache(); }
+    engine::Routine DownloadCharacters(engine::Component* host) override { return ResourceManager::DownloadCharacters(host); }
+};
+
 }  // namespace
 
 void RegisterContentComponents() {
+    engine::DataAssets::Register<ResourceManager>();
     engine::ComponentRegistry::Register<AllModLoader>();
     engine::ComponentRegistry::Register<AssetBundleCenter>();
     engine::ComponentRegistry::Register<AssetDeliveryDownload>();
@@ -64,6 +75,10 @@ void RegisterContentComponents() {
     ServicePort<IAssetBundleClient>::Provide([]() -> IAssetBundleClient* {
         static AssetBundleClient client;  // holds no state of its own
         return &client;
+    });
+    ServicePort<ICharacterCollectionsSource>::Provide([]() -> ICharacterCollectionsSource* {
+        static CharacterBundleSource source;  // holds no state of its own
+        return &source;
     });
     ServicePort<IMapDelivery>::Provide([]() -> IMapDelivery* { return AssetDeliveryDownload::Instance(); });
     ServicePort<ISongDownloadQueue>::Provide([]() -> ISongDownloadQueue* {
