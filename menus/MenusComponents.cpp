@@ -19,6 +19,7 @@
 #include "menus/HomeController.h"
 #include "menus/LinePathUI.h"
 #include "menus/ListSongController.h"
+#include "menus/ListSongSelectController.h"
 #include "menus/ModeLocker.h"
 #include "menus/ModeSelectController.h"
 #include "menus/SelectMode.h"
@@ -100,6 +101,9 @@ void RegisterMenusComponents() {
     engine::ComponentRegistry::Register<TwoCroonerModeLocker>();
     engine::ComponentRegistry::Register<ListSongController>();
     engine::ComponentRegistry::Register<SongNoticeCellView>();
+    engine::ComponentRegistry::Register<ListSongSelectController>();
+    engine::ComponentRegistry::Register<SongSelectCell>();
+    engine::ComponentRegistry::Register<SongSelectCellView>();
     engine::ComponentRegistry::Register<SongUI>();
     engine::ComponentRegistry::Register<PracticeSongUI>();
     engine::ComponentRegistry::Register<SongDiscAvatar>();

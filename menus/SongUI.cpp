@@ -31,6 +31,7 @@
 #include "play/SceneController.h"
 #include "songs/AudioManager2.h"
 #include "songs/MapDelivery.h"
+#include "stage/SelectionPorts.h"
 #include "stage/SwapCharacterSelect.h"
 
 namespace starcue {
@@ -72,6 +73,7 @@ void SongUI::SetInfo(const std::string& indexText, const Song& s, int stars, int
         if (engine::Transform* child = transform()->Find("UnlockGroup/Highscore")) label = child->gameObject()->GetComponent<HighScore>();
     }
     if (label) label->RefreshInfo(gameMode, songID);
+    if (swapCharacterSelect) swapCharacterSelect->Init(s);
     if (downloadButton) {
         const bool present = s.isIncludeInBuild || IMapDelivery::Current().IsDownloaded(s);
         const bool offered = !present && GameConfig::ENABLE_DOWNLOAD_SONG_BUTTON > 0 && ISongDownloadQueue::Available();
@@ -257,7 +259,7 @@ void SongUI::StartGameInMode(GameMode mode, const std::string& eventPrefix) {
         return;
     }
     level->gameDifficultMode = SelectedDifficulty();
-    level->isSwapCharacter = false;  // the row offers no swap choice
+    level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
     level->StartGame(mode, songID, false);
     engine::Ref<SongUI> self(this);
     LeaveForGameScene(*this, eventPrefix + songID, [self] {
@@ -374,6 +376,7 @@ void SongUI::OnClickUnlockByCoin() {
             ISceneLoading::End();
             return;
         }
+        IPlayerCoinDisplay::Refresh();
         self->RecordUnlock();
         self->UpdateLockView(true, 0);
         IToastService::Show(TextTranslator::GetCurrentLanguageText("text_3003", "Unlocked successfully"));
