@@ -17,6 +17,8 @@
 #include "menus/SelectMode.h"
 #include "menus/SongUI.h"
 #include "songs/MapDelivery.h"
+#include "stage/SelectionPorts.h"
+#include "stage/SwapCharacterSelect.h"
 
 namespace starcue {
 namespace {
@@ -265,7 +267,15 @@ TEST_F(SongListTest, AdvertLockedSongsArePlayableWhileNoAdvertIsAsked) {
     EXPECT_TRUE(Shown(row->songOption));
 }
 
+class CountedCoinDisplay final : public IPlayerCoinDisplay {
+public:
+    void UpdatePlayerCoin() override { ++updates; }
+    int updates = 0;
+};
+
 TEST_F(SongListTest, CoinsUnlockASongWhenThereAreEnoughAndThePlayStaysOnTheList) {
+    CountedCoinDisplay display;
+    ServicePort<IPlayerCoinDisplay>::Provide([&] { return &display; });
     Song song = Named("coin", "Priced", "Vox");
     song.unlockType = SongUnlockType::BY_COIN;
     WriteCatalogue("SongData", testing::MakeCatalogue({Named("s0", "Free", "Vox"), song}));
@@ -276,16 +286,19 @@ TEST_F(SongListTest, CoinsUnlockASongWhenThereAreEnoughAndThePlayStaysOnTheList)
     EXPECT_EQ(toasts.shown.back(), "Not enough coin!") << "100 coins for a 120 price";
     EXPECT_EQ(PrefsStore::GetCoins(), 100);
     EXPECT_FALSE(Store().HasKey("unlock_song_FreePlay_coin"));
+    EXPECT_EQ(display.updates, 0);
 
     PrefsStore::SetCoins(120);
     row->OnClickUnlockByCoin();
     engine::Engine::RunFrames(2);
     EXPECT_EQ(toasts.shown.back(), "Unlocked successfully");
     EXPECT_EQ(PrefsStore::GetCoins(), 0) << "exactly the price";
+    EXPECT_EQ(display.updates, 1) << "the coins shown follow the spending";
     EXPECT_EQ(Store().GetInt("unlock_song_FreePlay_coin", 0), 1);
     EXPECT_EQ(GameStatic::getListLastSongsUnlock(), std::vector<std::string>{"coin"});
     EXPECT_TRUE(Shown(row->unlockGroup));
     EXPECT_EQ(Active(), "ModeSelect4") << "an unlock does not start the song";
+    ServicePort<IPlayerCoinDisplay>::Clear();
 }
 
 TEST_F(SongListTest, TheBalanceIsCheckedAgainWhenTheDownloadedStageIsReady) {
@@ -403,6 +416,28 @@ TEST_F(SongListTest, PlayStoresTheRowsChoicesAndPassesTheInterstitialGateFromThe
         EXPECT_EQ(LevelController::ins()->gameMode, GameMode::FreePlay);
     }
     ServicePort<IMapDelivery>::Clear();
+}
+
+TEST_F(SongListTest, ASingerSwapChosenOnARowGoesToItsPlayAndNeverToTheNextSongTheRowShows) {
+    Keep<int> open{GameConfig::IS_LOCK_SWAP_CHARACTER, 0};
+    WriteCatalogue("SongData", testing::MakeCatalogue({Named("s0", "First", "Vox"), Named("s1", "Second", "Vox")}));
+    ListSongController* list = OpenFreePlay();
+    // Rows laid out with the swap choice.
+    for (engine::CellView* cell : list->scroller->ActiveCellViews()) {
+        if (auto* row = dynamic_cast<SongUI*>(cell)) row->swapCharacterSelect = row->gameObject()->AddComponent<SwapCharacterSelect>();
+    }
+    list->reloadData();
+    Row(list, "s1")->swapCharacterSelect->SelectChar2();
+    list->reloadData();  // the rows are filled again, as when scrolled or searched
+    for (const char* id : {"s0", "s1"}) {
+        EXPECT_FALSE(Row(list, id)->swapCharacterSelect->isSwapCharacter) << id << ": each song shown starts on its own singer";
+    }
+
+    Row(list, "s1")->swapCharacterSelect->SelectChar2();
+    Row(list, "s1")->Play();
+    engine::Engine::RunFor(0.5);
+    ASSERT_EQ(Active(), "Game");
+    EXPECT_TRUE(LevelController::ins()->isSwapCharacter);
 }
 
 class NoNetwork final : public INetworkCheck {
