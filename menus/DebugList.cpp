@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Resources.h"
 #include "foundation/ChallengeStore.h"
 #include "foundation/GameClock.h"
 #include "foundation/GameStatic.h"
@@ -18,6 +19,9 @@
 #include "play/GameController.h"
 #include "play/LevelController.h"
 #include "songs/MapData.h"
+#include "stage/SelectedCharacterResource.h"
+#include "stage/SelectedCustomObjectResource.h"
+#include "stage/SelectedNoteResource.h"
 
 namespace starcue {
 
@@ -121,23 +125,67 @@ std::string DebugList::DebugGetSavedPrefInfo(const std::string& key) {
     return text;
 }
 
-std::string DebugList::DebugUnlockAllCharacter(int kind) {
-    struct Kind {
-        const char* prefix;
-        const char* done;
-    };
-    // Kinds 4 and 5 are the songs of the catalogue; the others are the cosmetic collections.
-    if (kind == 4 || kind == 5) {
-        const LevelController* level = LevelController::ins();
-        if (!level || !level->songData) return "no song catalogue";
-        const Kind k = kind == 4 ? Kind{"MAP-", "Unlock all custom map"} : Kind{"SONG-", "Unlock all custom song"};
-        for (const Song& song : level->songData->listSong) PrefsStore::SetCharacterUnlockedFor(k.prefix, song.id, 1);
-        engine::Log::Info(k.done);
-        return k.done;
+namespace {
+
+// Stores every id as unlocked under the prefix; the log line as the answer.
+std::string UnlockAll(const std::vector<std::string>& ids, const std::string& prefix, const std::string& done) {
+    for (const std::string& id : ids) PrefsStore::SetCharacterUnlockedFor(prefix, id, 1);
+    engine::Log::Info(done);
+    return done;
+}
+
+template <class Records>
+std::string UnlockAll(const Records& records, const std::string& prefix, const std::string& done) {
+    std::vector<std::string> ids;
+    for (const auto& record : records) {
+        if (record) ids.push_back(record->Id());
     }
-    if (kind < 0 || kind > 9) return "";
-    // The collections of characters, note themes and the other cosmetics are not in the game yet.
-    return "no collection of kind " + std::to_string(kind) + " in this build";
+    return UnlockAll(ids, prefix, done);
+}
+
+template <class Manager>
+std::string UnlockAllCosmetics(const std::string& prefix, const std::string& done) {
+    const auto* collection = Manager::Instance()->Collection();
+    if (!collection) return std::string("no ") + Manager::kKindName + " collection";
+    return UnlockAll(collection->Collection(), prefix, done);
+}
+
+std::string UnlockAllSingers(engine::Ref<CharacterResourceCollection> SelectedCharacterResource::* role, const std::string& prefix,
+                             const std::string& done) {
+    CharacterResourceCollection* collection = (SelectedCharacterResource::Instance()->*role).get();
+    if (!collection) return "no singer collection for \"" + done + "\"";
+    return UnlockAll(collection->characterResources, prefix, done);
+}
+
+}  // namespace
+
+std::string DebugList::DebugUnlockAllCharacter(int kind) {
+    switch (kind) {
+        case 0: return UnlockAllSingers(&SelectedCharacterResource::boyfriends, CharacterResourceCollection::BF_PREFIX, "Unlock all BF character");
+        case 1: return UnlockAllSingers(&SelectedCharacterResource::girlfriends, CharacterResourceCollection::GF_PREFIX, "Unlock all GF character");
+        case 2: return UnlockAllSingers(&SelectedCharacterResource::opponents, CharacterResourceCollection::OP_PREFIX, "Unlock all OP character");
+        case 3: {
+            const auto notes = engine::Resources::Load<ListNoteResourceCollection>(SelectedNoteResource::kPackagedPath);
+            if (!notes) return "no packaged note themes";
+            std::vector<std::string> ids;
+            for (const NoteThemeDataResource& record : notes->Collection()) ids.push_back(record.Id());
+            return UnlockAll(ids, "NOTE-", "Unlock all note theme");
+        }
+        case 4:
+        case 5: {
+            // The songs of the catalogue, once per stage (4) and once per song (5).
+            const LevelController* level = LevelController::ins();
+            if (!level || !level->songData) return "no song catalogue";
+            std::vector<std::string> ids;
+            for (const Song& song : level->songData->listSong) ids.push_back(song.id);
+            return kind == 4 ? UnlockAll(ids, "MAP-", "Unlock all custom map") : UnlockAll(ids, "SONG-", "Unlock all custom song");
+        }
+        case 6: return UnlockAllCosmetics<SelectedHealthBarResource>("healthbar-", "Unlock all health bar");
+        case 7: return UnlockAllCosmetics<SelectedTouchEffectResource>("toucheffect-", "Unlock all touch effect");
+        case 8: return UnlockAllCosmetics<SelectedComboTextResource>("combotext-", "Unlock all combotext");
+        case 9: return UnlockAllCosmetics<SelectedCountDownStartGameResource>("countdown-", "Unlock all count down start game");
+        default: return "";
+    }
 }
 
 void DebugList::Reflect(engine::Reflector& r) {

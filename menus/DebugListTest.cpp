@@ -12,6 +12,8 @@
 #include "menus/DebugConsole.h"
 #include "menus/DebugList.h"
 #include "menus/MenusTestSupport.h"
+#include "stage/SelectedCharacterResource.h"
+#include "stage/SelectedCustomObjectResource.h"
 
 namespace starcue {
 namespace {
@@ -50,13 +52,45 @@ TEST_F(DebugListTest, CoinsChallengesSongsAndStoredValues) {
     EXPECT_EQ(Store().GetInt("UnlockAllChallengeKey", 0), 1);
     EXPECT_EQ(DebugConsole::Execute("duac 5"), "Unlock all custom song");
     for (int week = 1; week <= 6; ++week) EXPECT_TRUE(PrefsStore::IsCharacterUnlockedFor("SONG-", "s" + std::to_string(week)));
-    EXPECT_NE(DebugConsole::Execute("duac 6"), "") << "no health-bar collection yet: said, nothing stored";
     engine::LogCapture log;
     DebugConsole::Execute("dgpp PlayerCoin");
     EXPECT_TRUE(log.Contains("(int)PlayerCoin=777"));
     EXPECT_TRUE(log.Contains("(float)PlayerCoin=0"));
     EXPECT_TRUE(log.Contains("(string)PlayerCoin="));
     EXPECT_EQ(DebugConsole::Execute("nope 1"), "unknown command \"nope\"");
+}
+
+TEST_F(DebugListTest, DuacUnlocksEveryItemOfOneCollectionUnderItsPrefix) {
+    std::vector<std::shared_ptr<CharacterResource>> singers;
+    CharacterResourceCollection boyfriends, opponents;
+    for (const char* id : {"bf-a", "bf-b"}) {
+        singers.push_back(CharacterResource::CreateWithSprite(id, nullptr));
+        boyfriends.characterResources.emplace_back(singers.back().get());
+    }
+    singers.push_back(CharacterResource::CreateWithSprite("op-a", nullptr));
+    opponents.characterResources.emplace_back(singers.back().get());
+    SelectedCharacterResource::Instance()->boyfriends = &boyfriends;
+    SelectedCharacterResource::Instance()->opponents = &opponents;
+    std::vector<std::shared_ptr<CustomObjectResource>> bars;
+    HealthBarCollection healthBars;
+    for (const char* id : {"bar-a", "bar-b"}) {
+        bars.push_back(CustomObjectResource::CreateCustomObjectResource(id, nullptr, ""));
+        healthBars.collection.emplace_back(bars.back().get());
+    }
+    SelectedHealthBarResource::Instance()->SetCollection(&healthBars);
+
+    struct Case {
+        int kind;
+        std::string answer, prefix;
+        std::vector<std::string> ids;
+    };
+    for (const Case& c : {Case{0, "Unlock all BF character", "", {"bf-a", "bf-b"}}, Case{2, "Unlock all OP character", "OP-", {"op-a"}},
+                          Case{6, "Unlock all health bar", "healthbar-", {"bar-a", "bar-b"}}}) {
+        EXPECT_EQ(DebugConsole::Execute("duac " + std::to_string(c.kind)), c.answer);
+        for (const std::string& id : c.ids) EXPECT_EQ(Store().GetInt(c.prefix + "UnlockCharacter" + id, 0), 1) << c.kind << " " << id;
+    }
+    EXPECT_FALSE(PrefsStore::IsCharacterUnlockedFor("OP-", "bf-a")) << "each role keeps its own keys";
+    EXPECT_EQ(DebugConsole::Execute("duac 10"), "") << "any other kind does nothing";
 }
 
 TEST_F(DebugListTest, TheClockMovesOnlyForADateOfTheExactForm) {
