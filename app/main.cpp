@@ -23,6 +23,7 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/SceneNames.h"
 #include "modes/StagePreview.h"
 #include "online/OnlineComponents.h"
 
@@ -47,8 +48,10 @@ bool HasScene(const std::string& name) {
     return false;
 }
 
-std::string FirstScene(const starcue::AppOptions& options) {
-    return options.scene.value_or(starcue::kStagePreviewSceneName);
+// A window opens on the start-up road (the home scene); a headless run on the stage preview.
+std::string FirstScene(const starcue::AppOptions& options, bool windowed) {
+    if (options.scene) return *options.scene;
+    return windowed ? starcue::SceneNames::Get().SCENE_HOME : std::string(starcue::kStagePreviewSceneName);
 }
 
 // Waits out the rest of the frame when the game asked for a frame rate.
@@ -151,10 +154,10 @@ int main(int argc, char** argv) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
-            status = HasScene(FirstScene(options)) ? 0 : 2;
+            status = HasScene(FirstScene(options, true)) ? 0 : 2;
             if (status == 0) {
                 StartOnline(options);
-                engine::SceneManager::LoadScene(FirstScene(options));
+                engine::SceneManager::LoadScene(FirstScene(options, true));
                 status = RunWindowed(*window, options);
             }
             window.reset();
@@ -167,10 +170,10 @@ int main(int argc, char** argv) {
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
     starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
-    status = HasScene(FirstScene(options)) ? 0 : 2;
+    status = HasScene(FirstScene(options, false)) ? 0 : 2;
     if (status == 0) {
         StartOnline(options);
-        engine::SceneManager::LoadScene(FirstScene(options));
+        engine::SceneManager::LoadScene(FirstScene(options, false));
         status = RunHeadless(options);
     }
     engine::Engine::Shutdown();

@@ -30,21 +30,25 @@ std::string Replace(std::string text, const std::string& what, const std::string
 
 // --- cells -----------------------------------------------------------------------------------
 
-void MapSelectCell::SetInfo(CharacterSelect* list, const Song& song) {
-    characterDescription =
-        song.id == kDefaultMapId
-            ? ITextTranslator::TextByEnglish("Use default song!")
-            : Replace(ITextTranslator::TextByEnglish("The music of song <color=#FF9800>{0}</color> will be used for any other songs!"),
-                      "{0}", song.songName);
-    BGSelect = list;
-    sprite = song.opCharacterIcon;
-    if (image) {
-        image->sprite = sprite;
-        UIObjectUtils::FitImageHeight(image.get());
+void ShowSongInCell(CharacterSelectCell& cell, CharacterSelect* list, const Song& song, bool isDefault, engine::Text* text,
+                    const std::string& rowText) {
+    cell.characterDescription =
+        isDefault ? ITextTranslator::TextByEnglish("Use default song!")
+                  : Replace(ITextTranslator::TextByEnglish("The music of song <color=#FF9800>{0}</color> will be used for any other songs!"),
+                            "{0}", song.songName);
+    cell.BGSelect = list;
+    cell.sprite = song.opCharacterIcon;
+    if (cell.image) {
+        cell.image->sprite = cell.sprite;
+        UIObjectUtils::FitImageHeight(cell.image.get());
     }
-    if (text) text->text = CellText(song);
-    characterModel = song.id;
-    characterName = song.songName;
+    if (text) text->text = rowText;
+    cell.characterModel = song.id;
+    cell.characterName = song.songName;
+}
+
+void MapSelectCell::SetInfo(CharacterSelect* list, const Song& song) {
+    ShowSongInCell(*this, list, song, song.id == kDefaultMapId, text.get(), CellText(song));
 }
 
 void MapSelectCell::Reflect(engine::Reflector& r) {

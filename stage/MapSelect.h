@@ -16,6 +16,11 @@ namespace starcue {
 
 class MapSelect;
 
+// Fills a list cell for a song: its stage picture (fitted to the cell's image), the row text, the
+// description of the default entry or of lending the song to the other songs, and the ids.
+void ShowSongInCell(CharacterSelectCell& cell, CharacterSelect* list, const Song& song, bool isDefault, engine::Text* text,
+                    const std::string& rowText);
+
 class MapSelectCell final : public CharacterSelectCell {
     ENGINE_COMPONENT(MapSelectCell)
 
