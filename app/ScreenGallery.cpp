@@ -8,15 +8,13 @@
 // Exits 0 when every picture passed, 1 when one failed, 2 on a wrong command line, 77 when no
 // window can be opened (no display).
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Gallery.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -27,8 +25,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Text.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PlayerSettings.h"
@@ -81,53 +77,8 @@ void ShowPopup() {
                              TextTranslator::GetCurrentLanguageText("text_3013", "No"), {}, true);
 }
 
-bool Near(engine::Color a, engine::Color b, float tolerance) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-
-// The colour most pixels of a box have: the panel under a text.
-engine::Color Commonest(const engine::Texture& shot, const engine::Rect& r) {
-    std::map<std::tuple<int, int, int>, int> counts;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y) {
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-            const engine::Color c = shot.GetPixel(x, y);
-            ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31), static_cast<int>(c.b * 31)}];
-        }
-    }
-    auto best = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
-    if (best == counts.end()) return {};
-    auto [r5, g5, b5] = best->first;
-    return {r5 / 31.f, g5 / 31.f, b5 / 31.f, 1.f};
-}
-
-// The share of pixels inside the object's text boxes that differ from the panel under them:
-// glyphs cover part of their boxes, never none and never all.
-bool TextDrawn(const engine::Texture& shot, const engine::DrawList& frame, const std::string& object, std::string& why) {
-    const auto runs = frame.FindAll(object);
-    int lit = 0, area = 0;
-    bool any = false;
-    for (const engine::DrawCommand* run : runs) {
-        if (run->kind != engine::DrawKind::Text || run->text.empty()) continue;
-        any = true;
-        const engine::Rect r = run->VisibleBounds();
-        const engine::Color under = Commonest(shot, r);
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y) {
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-                ++area;
-                if (!Near(shot.GetPixel(x, y), under, 0.1f)) ++lit;
-            }
-        }
-    }
-    if (!any) {
-        why = object + " drew no text";
-        return false;
-    }
-    if (lit < area / 50 || lit > area * 9 / 10) {
-        why = object + ": " + std::to_string(lit) + " of " + std::to_string(area) + " pixels drawn";
-        return false;
-    }
-    return true;
-}
+using gallery::Near;
+using gallery::TextDrawn;
 
 int Check(const std::filesystem::path& file, const engine::DrawList& frame, const Shot& shot, const std::string& language) {
     auto picture = engine::Texture::FromFile(file);
@@ -172,16 +123,10 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(out, error);
 
-    engine::Engine::Init(std::make_shared<engine::ManualClock>());
-    engine::TemporaryFolder data;  // never the player's own saves
-    engine::DataFolder::SetPath(data.path());
-    engine::KeyValueStore::ResetDefault(data.path() / "prefs.db");
-    engine::SdlWindowOptions options;
-    options.software = true;
-    auto window = engine::SdlWindow::Open(options);
+    engine::TemporaryFolder data;
+    auto window = gallery::OpenWorld(data);
     if (!window) {
         std::fprintf(stderr, "starcue-screen-gallery: no window could be opened\n");
-        engine::Engine::Shutdown();
         return 77;
     }
     RegisterMenusServices();

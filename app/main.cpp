@@ -25,6 +25,7 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/SceneNames.h"
 #include "online/OnlineComponents.h"
 
 namespace {
@@ -48,8 +49,8 @@ bool HasScene(const std::string& name) {
     return false;
 }
 
-// Without --scene the game plays a song: the given one, else the tutorial, which plays itself
-// when there is no window (or with --bot).
+// The song the command line asks for: the given one, else the tutorial, which plays itself when
+// there is no window (or with --bot).
 starcue::PlayRequest Request(const starcue::AppOptions& options, bool headless) {
     starcue::PlayRequest request;
     if (options.song) request.songId = *options.song;
@@ -58,13 +59,17 @@ starcue::PlayRequest Request(const starcue::AppOptions& options, bool headless) 
     return request;
 }
 
-// Starts what the command line asks for: a scene, or a song. The status when it cannot: 2 for
-// a scene the game does not have, 1 for a song it cannot play.
+// Starts what the command line asks for: a scene, or a song. A window without either opens on
+// the start-up road (the home scene), where a player picks a song; a headless run without
+// either plays the tutorial. The status when it cannot: 2 for a scene the game does not have,
+// 1 for a song it cannot play.
 int StartFirstScene(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play, bool headless) {
-    if (options.scene) {
-        if (!HasScene(*options.scene)) return 2;
+    const bool home = !headless && !options.song && !options.bot && !options.difficulty;
+    if (options.scene || home) {
+        const std::string scene = options.scene.value_or(starcue::SceneNames::Get().SCENE_HOME);
+        if (!HasScene(scene)) return 2;
         StartOnline(options);
-        engine::SceneManager::LoadScene(*options.scene);
+        engine::SceneManager::LoadScene(scene);
         return 0;
     }
     StartOnline(options);

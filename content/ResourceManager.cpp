@@ -9,7 +9,7 @@
 namespace starcue {
 
 std::vector<engine::Ref<CharacterResource>> ResourceManager::ResourcesOf(const engine::Ref<CharacterResourceCollection>& collection) {
-    return collection ? collection->Resources() : std::vector<engine::Ref<CharacterResource>>{};
+    return collection ? collection->characterResources : std::vector<engine::Ref<CharacterResource>>{};
 }
 
 std::vector<engine::Ref<CharacterResource>> ResourceManager::SelectedCharacters() const {

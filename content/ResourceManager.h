@@ -9,17 +9,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/prefab/DataAsset.h"
 #include "engine/routine/Routine.h"
+#include "stage/CharacterCollectionsSource.h"
 #include "stage/CharacterResourceCollection.h"
 
 namespace starcue {
 
-class ResourceManager : public engine::Object {
+class ResourceManager : public engine::DataAsset, public ICharacterCollections {
+    ENGINE_DATA_ASSET(ResourceManager)
+
 public:
     const std::string& AssetUrl() const { return assetUrl; }
-    CharacterResourceCollection* BoyfriendCollections() const { return boyfriends.get(); }
-    CharacterResourceCollection* GirlfriendCollections() const { return girlfriends.get(); }
-    CharacterResourceCollection* OpponentCollections() const { return opponents.get(); }
+    CharacterResourceCollection* BoyfriendCollections() const override { return boyfriends.get(); }
+    CharacterResourceCollection* GirlfriendCollections() const override { return girlfriends.get(); }
+    CharacterResourceCollection* OpponentCollections() const override { return opponents.get(); }
     std::vector<engine::Ref<CharacterResource>> Boyfriends() const { return ResourcesOf(boyfriends); }
     std::vector<engine::Ref<CharacterResource>> Girlfriends() const { return ResourcesOf(girlfriends); }
     std::vector<engine::Ref<CharacterResource>> Opponents() const { return ResourcesOf(opponents); }
@@ -41,7 +45,6 @@ public:
     // The same in download mode (a fresh cached copy, else a new download). `host` is unused.
     static engine::Routine DownloadCharacters(engine::Component* host);
 
-    const char* TypeName() const override { return "ResourceManager"; }
     void Reflect(engine::Reflector& r) override;
 
     engine::Ref<CharacterResourceCollection> boyfriends, girlfriends, opponents;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ContentComponents.h"
 #include "content/ContentTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/storage/File.h"
@@ -11,6 +12,7 @@
 #include "foundation/PlayerSelectionStore.h"
 #include "foundation/PrefsStore.h"
 #include "foundation/ServiceLocator.h"
+#include "menus/ContentServices.h"
 #include "songs/SongCatalogueReceiver.h"
 
 namespace starcue {
@@ -185,6 +187,23 @@ TEST_F(SongDataLoaderControllerTest, WithTheMainDownloadOffTheAdvertDownloadStar
     ASSERT_TRUE(RunUntilFinished());
     EXPECT_EQ(server.Requests(kMain), 0);
     EXPECT_EQ(game.ads, std::vector<size_t>{1});
+}
+
+TEST_F(SongDataLoaderControllerTest, TheHomeScreenHostsTheDownloadAndSeesItFinishThroughItsPort) {
+    RegisterContentComponents();
+    EXPECT_TRUE(ISongCatalogueDownload::LoaderExists());
+    EXPECT_FALSE(ISongCatalogueDownload::Downloaded()) << "the home screen waits";
+    ASSERT_TRUE(RunUntilFinished());
+    EXPECT_TRUE(ISongCatalogueDownload::Downloaded());
+
+    engine::Object::DestroyImmediate(loader->gameObject());
+    EXPECT_FALSE(ISongCatalogueDownload::LoaderExists());
+    EXPECT_TRUE(ISongCatalogueDownload::Downloaded()) << "no download: nothing to wait for";
+    engine::GameObject* home = engine::GameObject::Create("HomeController");
+    ISongCatalogueDownload::AddLoader(home);
+    EXPECT_NE(home->GetComponent<SongDataLoaderController>(), nullptr);
+    ServicePort<ISongCatalogueDownload>::Clear();
+    ServicePort<ISongDownloadQueue>::Clear();
 }
 
 }  // namespace

@@ -10,6 +10,24 @@
 #include "menus/CharacterDataUnitTest.h"
 #include "menus/CheckBoxAnimation.h"
 #include "menus/CommonPopup.h"
+#include "menus/CustomSelectOptionUI.h"
+#include "menus/DebugConsole.h"
+#include "menus/DebugList.h"
+#include "menus/FreePlayController.h"
+#include "menus/FreePlayTabHeaderController.h"
+#include "menus/HighScore.h"
+#include "menus/HomeController.h"
+#include "menus/LinePathUI.h"
+#include "menus/ListSongController.h"
+#include "menus/ListSongSelectController.h"
+#include "menus/ModeLocker.h"
+#include "menus/ModeSelectController.h"
+#include "menus/SelectMode.h"
+#include "menus/SongOptionPopup.h"
+#include "menus/SongUI.h"
+#include "menus/WeekProgressionUI.h"
+#include "menus/WeekSelect.h"
+#include "play/PlayServices.h"
 #include "menus/ExitGamePopup.h"
 #include "menus/HideOnDisable.h"
 #include "menus/LanguageSettingPopup.h"
@@ -72,8 +90,54 @@ void RegisterMenusComponents() {
     engine::ComponentRegistry::Register<LanguageSettingPopup>();
     engine::ComponentRegistry::Register<TabHeader>();
     engine::ComponentRegistry::Register<TabController>();
+    engine::ComponentRegistry::Register<HomeController>();
+    engine::ComponentRegistry::Register<ModeSelectController>();
+    engine::ComponentRegistry::Register<SelectMode>();
+    engine::ComponentRegistry::Register<ChallengeModeLocker>();
+    engine::ComponentRegistry::Register<CharacterTestModeLocker>();
+    engine::ComponentRegistry::Register<NodeUpModeLocker>();
+    engine::ComponentRegistry::Register<ShottingGameModeLocker>();
+    engine::ComponentRegistry::Register<LeaplineModeLocker>();
+    engine::ComponentRegistry::Register<TwoCroonerModeLocker>();
+    engine::ComponentRegistry::Register<ListSongController>();
+    engine::ComponentRegistry::Register<SongNoticeCellView>();
+    engine::ComponentRegistry::Register<ListSongSelectController>();
+    engine::ComponentRegistry::Register<SongSelectCell>();
+    engine::ComponentRegistry::Register<SongSelectCellView>();
+    engine::ComponentRegistry::Register<SongUI>();
+    engine::ComponentRegistry::Register<PracticeSongUI>();
+    engine::ComponentRegistry::Register<SongDiscAvatar>();
+    engine::ComponentRegistry::Register<SongOptionPopup>();
+    engine::ComponentRegistry::Register<FreePlayController>();
+    engine::ComponentRegistry::Register<FreePlayTabHeader>();
+    engine::ComponentRegistry::Register<FreePlayTabHeaderController>();
+    engine::ComponentRegistry::Register<PracticeFreePlayTabHeaderController>();
+    engine::ComponentRegistry::Register<CustomSelectOptionUI>();
+    engine::ComponentRegistry::Register<HighScore>();
+    engine::ComponentRegistry::Register<WeekSelect>();
+    engine::ComponentRegistry::Register<WeekSelectItem>();
+    engine::ComponentRegistry::Register<LinePathUI>();
+    engine::ComponentRegistry::Register<WeekProgressionItem>();
+    engine::ComponentRegistry::Register<WeekProgressionUI>();
+#if defined(STARCUE_DEV_TOOLS)
+    engine::ComponentRegistry::Register<DebugConsole>();
+    engine::ComponentRegistry::Register<DebugList>();
+#endif
     RegisterMenusServices();
 }
+
+namespace {
+
+// The week select of the scene, when it is shown.
+class WeekSelectScreenPort final : public IWeekSelectScreen {
+public:
+    bool IsActiveInScene() override {
+        const WeekSelect* select = WeekSelect::ins();
+        return select && select->isActiveAndEnabled();
+    }
+};
+
+}  // namespace
 
 void RegisterMenusServices() {
     ServicePort<IToastService>::Provide([]() -> IToastService* { return ToastManager::Instance(); });
@@ -81,6 +145,10 @@ void RegisterMenusServices() {
     ServicePort<ICommonPopup>::Provide([]() -> ICommonPopup* { return CommonPopup::ins(); });
     ServicePort<ISceneLoading>::Provide([]() -> ISceneLoading* { return SceneLoading::Instance(); });
     ServicePort<ILoadingOverlay>::Provide([]() -> ILoadingOverlay* { return AlphaLoading::Instance(); });
+    ServicePort<IWeekSelectScreen>::Provide([]() -> IWeekSelectScreen* {
+        static WeekSelectScreenPort port;
+        return &port;
+    });
 }
 
 }  // namespace starcue

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "stage/SelectionPorts.h"
 
 namespace engine {
 class GameObject;
@@ -12,11 +13,12 @@ class GameObject;
 
 namespace starcue {
 
-class ObjectDisplayController final : public engine::Component {
+// It is also the display group of a selection list (IDisplayGroup).
+class ObjectDisplayController final : public engine::Component, public IDisplayGroup {
     ENGINE_COMPONENT(ObjectDisplayController)
 
 public:
-    void Show() { Switch(true); }
+    void Show() override { Switch(true); }
     void Hide() { Switch(false); }
 
     void Reflect(engine::Reflector& r) override;

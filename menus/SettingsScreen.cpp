@@ -35,14 +35,6 @@ constexpr int kLabelSize = 42;
 
 using Handler = void (SettingController::*)();
 
-// A translated label: its English text is translated when it starts and on language changes.
-engine::Text* TranslatedLabel(const std::string& name, engine::Transform* parent, const std::string& english,
-                              engine::Vector2 position, engine::Vector2 size, int fontSize, engine::TextAnchor alignment) {
-    engine::Text* label = UiPrefabs::Label(name, parent, english, position, size, fontSize, alignment);
-    label->gameObject()->AddComponent<TextTranslatorUI>();
-    return label;
-}
-
 // The frames of a switch going from `from` to `to`.
 std::vector<std::shared_ptr<engine::Sprite>> SwitchFrames(engine::Color from, engine::Color to) {
     std::vector<std::shared_ptr<engine::Sprite>> frames;
@@ -69,7 +61,7 @@ public:
 
     // A label at the row's left, `width` wide; a long text wraps onto a second line.
     engine::Text* RowLabel(engine::GameObject* row, const std::string& english, bool translated = true, float width = 740.f) {
-        engine::Text* label = translated ? TranslatedLabel("Label", row->transform(), english, {40, 0}, {width, 110}, kLabelSize,
+        engine::Text* label = translated ? UiPrefabs::TranslatedLabel("Label", row->transform(), english, {40, 0}, {width, 110}, kLabelSize,
                                                            engine::TextAnchor::MiddleLeft)
                                          : UiPrefabs::Label("Label", row->transform(), english, {40, 0}, {width, 110}, 34,
                                                             engine::TextAnchor::MiddleLeft);
@@ -140,7 +132,7 @@ public:
     engine::Button* Action(const std::string& name, const std::string& english, Handler handler) {
         engine::GameObject* row = Row(name);
         row->GetComponent<engine::Image>()->color = kArrow;
-        TranslatedLabel("Label", row->transform(), english, {0, 0}, {900, 100}, kLabelSize, engine::TextAnchor::MiddleCenter);
+        UiPrefabs::TranslatedLabel("Label", row->transform(), english, {0, 0}, {900, 100}, kLabelSize, engine::TextAnchor::MiddleCenter);
         auto* button = row->AddComponent<engine::Button>();
         Wire(button, handler);
         return button;
@@ -158,7 +150,7 @@ SettingController* SettingsScreen::Build(engine::Transform* canvas) {
     root->AddComponent<engine::Image>()->color = kBackground;
     auto* settings = root->AddComponent<SettingController>();
 
-    engine::Text* title = TranslatedLabel("Title", root->transform(), TranslatableText("Settings"), {40, -110}, {640, 140}, 76,
+    engine::Text* title = UiPrefabs::TranslatedLabel("Title", root->transform(), TranslatableText("Settings"), {40, -110}, {640, 140}, 76,
                                           engine::TextAnchor::MiddleLeft);
     title->rectTransform()->anchorMin = title->rectTransform()->anchorMax = {0.f, 1.f};
     title->rectTransform()->pivot = {0.f, 0.5f};

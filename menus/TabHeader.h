@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "stage/SelectionPorts.h"
 
 namespace engine {
 class GameObject;
@@ -17,11 +18,12 @@ namespace starcue {
 
 class TabController;
 
-class TabHeader : public engine::Component {
+// It is also the tab of a selection list (ISelectionTab).
+class TabHeader : public engine::Component, public ISelectionTab {
     ENGINE_COMPONENT(TabHeader)
 
 public:
-    void setActive(bool value);
+    void setActive(bool value) override;
 
     void Start() override;
     void Reflect(engine::Reflector& r) override;

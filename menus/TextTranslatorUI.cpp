@@ -28,6 +28,11 @@ void TextTranslatorUI::OnUpdateTextLandguage() {
         const std::string translated = TextTranslator::GetCurrentLanguageTextByContentDefault(originText);
         if (!translated.empty()) textUI->text = translated;
     }
+    ApplyLanguageFont();
+}
+
+void TextTranslatorUI::ApplyLanguageFont() {
+    if (!textUI) return;
     const std::string code = PlayerSettings::CurrentLanguageCode();
     textUI->font = code == "en" ? ownFont : TextTranslator::FontForLanguage(code);
 }

@@ -45,6 +45,8 @@ public:
 protected:
     // The label, its font at wake-up, and ready.
     void TakeLabel();
+    // The label's own font for English, else the current language's.
+    void ApplyLanguageFont();
 
     std::shared_ptr<engine::Font> ownFont;
     bool isReady = false;

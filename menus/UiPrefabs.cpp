@@ -4,7 +4,11 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "menus/CanvasHelper.h"
+#include "menus/TextTranslatorUI.h"
 
 namespace starcue {
 
@@ -67,6 +71,52 @@ engine::Canvas* UiPrefabs::OverlayCanvas(engine::GameObject* root, int sortingOr
 
 engine::Text* UiPrefabs::LabelOf(const engine::Button* button) {
     return button ? button->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+engine::Text* UiPrefabs::TranslatedLabel(const std::string& name, engine::Transform* parent, const std::string& english,
+                                         engine::Vector2 position, engine::Vector2 size, int fontSize, engine::TextAnchor alignment) {
+    engine::Text* label = Label(name, parent, english, position, size, fontSize, alignment);
+    label->gameObject()->AddComponent<TextTranslatorUI>();
+    return label;
+}
+
+engine::Button* UiPrefabs::TranslatedButton(const std::string& name, engine::Transform* parent, const std::string& english,
+                                            engine::Vector2 position, engine::Vector2 size, engine::Color color, int fontSize) {
+    engine::Button* button = Button(name, parent, english, position, size, color);
+    engine::Text* label = LabelOf(button);
+    label->fontSize = fontSize;
+    label->gameObject()->AddComponent<TextTranslatorUI>();
+    return button;
+}
+
+void UiPrefabs::OnClick(engine::Button* button, engine::Object* target, const char* method, engine::MethodArg argument) {
+    engine::PersistentCall call;
+    call.target = target;
+    call.method = method;
+    call.argument = std::move(argument);
+    button->onClick.persistentCalls.push_back(std::move(call));
+}
+
+engine::Transform* UiPrefabs::ScreenCanvas(const std::string& name, int sortingOrder) {
+    if (!engine::Camera::main()) {
+        auto* camera = engine::GameObject::Create("Main Camera");
+        camera->tag = "MainCamera";
+        camera->transform()->SetPosition({0, 0, -10});
+        camera->AddComponent<engine::Camera>()->backgroundColor = kBackgroundColor;
+    }
+    auto* root = engine::GameObject::Create(name, nullptr, engine::TransformKind::Rect);
+    OverlayCanvas(root, sortingOrder);
+    root->AddComponent<CanvasScaleMatchModifier>()->ReferenceResolution = kReferenceResolution;
+    root->AddComponent<CanvasHelper>();
+    engine::GameObject* safeArea = Stretch("SafeArea", root->transform());
+    // The screens are laid out for a phone held upright: on a wide screen they keep that width,
+    // in the middle, at the full height.
+    engine::GameObject* column = Stretch("Column", safeArea->transform());
+    column->rectTransform()->anchorMin = {0.5f, 0.f};
+    column->rectTransform()->anchorMax = {0.5f, 1.f};
+    column->rectTransform()->sizeDelta = {kReferenceResolution.x, 0.f};
+    (void)engine::EventSystem::current();
+    return column->transform();
 }
 
 }  // namespace starcue

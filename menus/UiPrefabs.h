@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Math.h"
 #include "engine/render/RichText.h"
 
@@ -45,6 +46,21 @@ public:
     static engine::Canvas* OverlayCanvas(engine::GameObject* root, int sortingOrder);
     // The label of a button: its first text among its children.
     static engine::Text* LabelOf(const engine::Button* button);
+
+    // A label whose English text is translated when it starts and on language changes.
+    static engine::Text* TranslatedLabel(const std::string& name, engine::Transform* parent, const std::string& english,
+                                         engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // A button whose label is translated the same way.
+    static engine::Button* TranslatedButton(const std::string& name, engine::Transform* parent, const std::string& english,
+                                            engine::Vector2 position, engine::Vector2 size, engine::Color color, int fontSize);
+    // A stored call: the click calls `method` on `target` by name, so the wiring survives cloning
+    // (a template's button calls the clone's component).
+    static void OnClick(engine::Button* button, engine::Object* target, const char* method, engine::MethodArg argument = {});
+    // A screen's root: a main camera when the scene has none, an overlay canvas that matches the
+    // reference width on tall screens and its height on wide ones, a child on the safe area, and
+    // in it the column of the reference width, full height, in the middle, which it returns.
+    static engine::Transform* ScreenCanvas(const std::string& name, int sortingOrder = 0);
 };
 
 }  // namespace starcue

@@ -1,6 +1,8 @@
 #include "online/AdsManager.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
@@ -14,11 +16,22 @@ std::string Why(const engine::AdvertError* error) { return error ? error->messag
 
 }  // namespace
 
+void AdsManager::Init(bool /*isLoadAds*/) {
+    if (isInitialized) return;
+    isInitialized = true;
+    engine::Services::adverts().Initialize([] { engine::Log::Info("AdsManager: the advertising service started"); });
+}
+
 void AdsManager::ShowRewardedAd(std::function<void()> onReward, std::function<void()> onFailure) {
+    ShowRewardedAdWithSkip(std::move(onReward), std::move(onFailure), {});
+}
+
+void AdsManager::ShowRewardedAdWithSkip(std::function<void()> onReward, std::function<void()> onFailure,
+                                        std::function<void()> onSkip) {
     engine::Ref<AdsManager> self(this);
     engine::Services::adverts().Load(
         engine::AdvertKind::Rewarded, GameConfig::ADMOB_REWARD_ID,
-        [self, onReward, onFailure](std::shared_ptr<engine::Advert> advert, const engine::AdvertError* error) {
+        [self, onReward, onFailure, onSkip](std::shared_ptr<engine::Advert> advert, const engine::AdvertError* error) {
             if (!advert || !advert->CanShowAd()) {
                 engine::Log::Warning("AdsManager: no rewarded advert: " + Why(error));
                 if (onFailure) onFailure();
@@ -29,7 +42,13 @@ void AdsManager::ShowRewardedAd(std::function<void()> onReward, std::function<vo
                 engine::Log::Warning("AdsManager: the rewarded advert failed to show: " + e.message);
                 if (onFailure) onFailure();
             });
-            advert->Show([onReward](const engine::AdvertReward&) {
+            // The reward comes before the close; a close without it is a skip.
+            auto rewarded = std::make_shared<bool>(false);
+            advert->onClosed.AddListener([rewarded, onSkip] {
+                if (!*rewarded && onSkip) onSkip();
+            });
+            advert->Show([rewarded, onReward](const engine::AdvertReward&) {
+                *rewarded = true;
                 if (onReward) onReward();
             });
         });

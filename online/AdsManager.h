@@ -25,11 +25,17 @@ public:
     // `onReward` once the player earned the reward; `onFailure` when no advert could be loaded
     // or shown.
     void ShowRewardedAd(std::function<void()> onReward, std::function<void()> onFailure) override;
+    // The same; `onSkip` when the advert closes without granting its reward.
+    void ShowRewardedAdWithSkip(std::function<void()> onReward, std::function<void()> onFailure,
+                                std::function<void()> onSkip) override;
     // `onResult(true)` once the advert is on screen, `onResult(false)` when none can be shown;
     // `onClosed` once a shown advert closed.
     void ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed) override;
     void showBannerView(bool) override {}
     void hideBannerView(bool) override {}
+    // Starts the advertising service once (the consent step calls it).
+    void Init(bool isLoadAds);
+    bool isInitialized = false;
 
 private:
     // The advert on screen; its events hold its callbacks, so it lives until the next one.

@@ -1,12 +1,18 @@
 #include "online/OnlineComponents.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "foundation/OnlineServices.h"
 #include "foundation/ServicePort.h"
 #include "online/AdsManager.h"
+#include "online/AppOpenAdsManager.h"
 #include "online/AppTrackingController.h"
 #include "online/ApplicationClient.h"
+#include "online/ContextScreenManager.h"
+#include "online/GeoCountry.h"
 #include "online/GroupObjectEnableController.h"
 #include "online/NetworkConnectionStatus.h"
 #include "online/ObjectEnableController.h"
@@ -29,6 +35,12 @@ public:
     }
 };
 
+// The network status of the scene, when it has one.
+class NetworkCheckPort final : public INetworkCheck {
+public:
+    void checkNetwork(std::function<void(bool)> callback) override { NetworkConnectionStatus::ins()->checkNetwork(std::move(callback)); }
+};
+
 template <class T>
 T* FindOrCreate(T* existing) {
     if (existing) return existing;
@@ -39,6 +51,7 @@ T* FindOrCreate(T* existing) {
 
 void RegisterOnlineComponents() {
     engine::ComponentRegistry::Register<AdsManager>();
+    engine::ComponentRegistry::Register<AppOpenAdsManager>();
     engine::ComponentRegistry::Register<RemoteConfig>();
     engine::ComponentRegistry::Register<ApplicationClient>();
     engine::ComponentRegistry::Register<NetworkConnectionStatus>();
@@ -47,6 +60,13 @@ void RegisterOnlineComponents() {
     engine::ComponentRegistry::Register<GroupObjectEnableController>();
 
     ServicePort<IAdvertService>::Provide([]() -> IAdvertService* { return AdsManager::ins(); });
+    ServicePort<IAppOpenAdverts>::Provide([]() -> IAppOpenAdverts* { return AppOpenAdsManager::Instance(); });
+    ServicePort<IAdvertConsent>::Provide([]() -> IAdvertConsent* { return &ContextScreenManager::Instance(); });
+    ServicePort<ICountryLookup>::Provide([]() -> ICountryLookup* { return &GeoCountry::Instance(); });
+    ServicePort<INetworkCheck>::Provide([]() -> INetworkCheck* {
+        static NetworkCheckPort port;
+        return NetworkConnectionStatus::ins() ? &port : nullptr;
+    });
     ServicePort<IRemoteConfig>::Provide([]() -> IRemoteConfig* {
         static RemoteConfigPort port;
         return &port;

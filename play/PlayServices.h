@@ -5,11 +5,16 @@
 // Register…() function (see foundation/ServicePort.h); without one the calls below do their
 // documented safe default, so play/ and its tests run on their own.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/routine/Routine.h"
 #include "foundation/GameMode.h"
 #include "foundation/ServicePort.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace starcue {
 
@@ -30,8 +35,14 @@ public:
     virtual ~IWeekBanners() = default;
     // Own banners that stand for weeks past the local ones.
     virtual int WeekBannerCount() = 0;
+    // The title of banner `index` (its week text), its record as JSON for the log, and showing
+    // it in a banner widget of the week select.
+    virtual std::string WeekTitle(int /*index*/) { return ""; }
+    virtual std::string BannerJson(int /*index*/) { return "{}"; }
+    virtual void ShowBanner(engine::GameObject* /*widget*/, int /*index*/) {}
 
     static int Count();  // 0 without the banner service
+    static IWeekBanners* Get() { return ServicePort<IWeekBanners>::Get(); }
 };
 
 class IWeekSelectScreen {

@@ -75,24 +75,7 @@ public:
     bool hidden = false;
 };
 
-// A delivery service that "downloads" by marking the song loaded.
-class FakeDelivery final : public IMapDelivery {
-public:
-    engine::Routine CheckAndDownloadMap(Song song, bool, bool) override {
-        requested.push_back(song.id);
-        co_await engine::WaitForSeconds(0.5f);
-        if (works) loaded.push_back(song.id);
-    }
-    bool IsLoaded(const Song& song) override {
-        return song.isIncludeInBuild || std::find(loaded.begin(), loaded.end(), song.id) != loaded.end();
-    }
-    bool IsDownloaded(const Song& song) override { return IsLoaded(song); }
-    engine::GameObject* GetMap(const Song&) override { return nullptr; }
-    engine::GameObject* GetMapAssetFromBunlde(const std::string&) override { return nullptr; }
-    void UnloadAllCurrentAssets() override {}
-    bool works = true;
-    std::vector<std::string> requested, loaded;
-};
+using testing::FakeDelivery;
 
 class SceneControllerTest : public testing::GameStateTest {
 protected:

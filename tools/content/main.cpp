@@ -25,6 +25,7 @@
 
 #include "engine/storage/BundleWriter.h"
 #include "tools/content/AudioSynth.h"
+#include "tools/content/Cosmetics.h"
 #include "tools/content/PlayLook.h"
 #include "tools/content/PngWriter.h"
 
@@ -428,6 +429,14 @@ const std::vector<SingerSpec>& Singers() {
         {"bf", {{60, 140, 230, 255}, {250, 220, 190, 255}, {40, 60, 120, 255}, {90, 220, 255, 255}}, false, "hey"},
         {"dad", {{150, 70, 190, 255}, {235, 205, 185, 255}, {70, 30, 90, 255}, {255, 120, 200, 255}}, false, "taunt"},
         {"gf", {{225, 70, 90, 255}, {250, 225, 200, 255}, {110, 40, 50, 255}, {255, 210, 90, 255}}, true, "cheer"},
+        // The selectable singers of each role besides the stage's own.
+        {"bf-neon", {{40, 200, 190, 255}, {250, 220, 190, 255}, {20, 90, 100, 255}, {255, 90, 220, 255}}, false, "hey"},
+        {"bf-sun", {{250, 160, 40, 255}, {245, 210, 170, 255}, {130, 70, 20, 255}, {255, 240, 120, 255}}, false, "hey"},
+        {"bf-star", {{250, 230, 90, 255}, {240, 200, 160, 255}, {90, 60, 150, 255}, {120, 200, 255, 255}}, false, "hey"},
+        {"gf-mint", {{110, 220, 160, 255}, {250, 225, 200, 255}, {40, 110, 80, 255}, {250, 250, 250, 255}}, true, "cheer"},
+        {"gf-rose", {{240, 120, 170, 255}, {245, 215, 195, 255}, {120, 40, 80, 255}, {255, 230, 120, 255}}, true, "cheer"},
+        {"op-storm", {{90, 110, 200, 255}, {220, 210, 220, 255}, {40, 40, 90, 255}, {240, 250, 120, 255}}, false, "taunt"},
+        {"op-ember", {{200, 60, 40, 255}, {235, 195, 170, 255}, {80, 20, 20, 255}, {255, 170, 60, 255}}, false, "taunt"},
     };
     return singers;
 }
@@ -552,8 +561,8 @@ Json SingerEntity(StageIds& ids, const PlacedSinger& s, int* entityId, int* char
     components.push_back({{"type", "Animator"}, {"id", animator}, {"fields", {{"runtimeAnimatorController", Resource("chars/" + s.sheet)}}}});
     Json fields;
     fields["animator"] = Ref(animator);
-    if (s.sheet != "gf") fields["idleClip"] = Resource("chars/" + s.sheet + "_idle");
-    else fields["idleClip"] = Resource("chars/gf_danceLeft");
+    const bool dancer = s.sheet.rfind("gf", 0) == 0;
+    fields["idleClip"] = Resource("chars/" + s.sheet + (dancer ? "_danceLeft" : "_idle"));
     fields["danceEveryNumBeats"] = 2;
     fields["offsetShowCam"] = 1;
     fields["footTranform"] = Ref(footTransform);
@@ -607,6 +616,37 @@ Json Stage(const SongSpec& song) {
     return {{"root", std::move(stage)}};
 }
 
+// --- selectable singers ------------------------------------------------------------------------
+
+// Every selectable singer's template ("chars/" + id, the records' template folder), its record,
+// icon and collection entry; the stage's own singers are the "default-" ones of their role.
+void WriteCharacters(const fs::path& out) {
+    struct Selectable {
+        std::string id, sheet, role;
+        bool eventOnly;
+    };
+    const Selectable selectable[] = {
+        {"default-bf", "bf", "boyfriends", false}, {"bf-neon", "bf-neon", "boyfriends", false},
+        {"bf-sun", "bf-sun", "boyfriends", false},   {"bf-star", "bf-star", "boyfriends", false},
+        {"default-gf", "gf", "girlfriends", false}, {"gf-mint", "gf-mint", "girlfriends", false},
+        {"gf-rose", "gf-rose", "girlfriends", false}, {"default-op", "dad", "opponents", false},
+        {"op-storm", "op-storm", "opponents", false},    {"op-ember", "op-ember", "opponents", true},
+    };
+    std::vector<CosmeticSinger> singers;
+    for (const Selectable& s : selectable) {
+        const std::string& sheet = s.sheet;
+        auto spec = std::find_if(Singers().begin(), Singers().end(), [&](const SingerSpec& known) { return known.id == sheet; });
+        if (spec == Singers().end()) throw std::runtime_error("no singer sheet " + sheet);
+        StageIds ids;
+        int entity = 0, character = 0;
+        const bool player = s.role == "boyfriends";
+        Json singer = SingerEntity(ids, {s.id, sheet, 0.f, 0.f, 20, player, spec->palette.body}, &entity, &character);
+        WriteJson(out / "chars" / (s.id + ".json"), {{"root", std::move(singer)}}, 1);
+        singers.push_back({s.id, s.role, spec->palette.body, spec->palette.head, spec->palette.accent, s.eventOnly});
+    }
+    WriteCosmetics(out, singers);
+}
+
 // --- everything --------------------------------------------------------------------------------
 
 void Generate(const fs::path& out) {
@@ -650,9 +690,10 @@ void Generate(const fs::path& out) {
         WriteJson(out / "chars" / (singer.id + ".controller"), controller, 1);
         // The clip whose length sets the idle speed, as a stand-alone asset for the stage file.
         const Json& idle = controller["clips"][0];
-        std::string idleName = singer.dancer ? "gf_danceLeft" : singer.id + "_idle";
+        std::string idleName = singer.id + (singer.dancer ? "_danceLeft" : "_idle");
         WriteJson(out / "chars" / (idleName + ".anim"), idle, 1);
     }
+    WriteCharacters(out);
     WritePlayLook(out);
     fs::remove_all(scratch);
 }

@@ -136,14 +136,17 @@ std::string Quoted(const std::string& text) {
 
 void PrefabEntity(const engine::JsonNode& entity, const std::string& file, std::vector<ShownText>& out) {
     std::map<int, engine::JsonNode> byId;
-    for (const engine::JsonNode& component : entity["components"]) byId[component["id"].AsInt(-1)] = component;
+    for (const engine::JsonNode& component : entity["components"]) {
+        if (const int id = component["id"].AsInt(-1); id >= 0) byId[id] = component;
+    }
     const std::string where = file + ": " + entity["name"].AsString("(entity)");
     for (const engine::JsonNode& component : entity["components"]) {
         const std::string type = component["type"].AsString();
         const engine::JsonNode fields = component["fields"];
         if (type == "TextTranslatorUI") {
             engine::JsonNode label;
-            if (const int ref = fields["textUI"]["ref"].AsInt(-1); byId.count(ref)) label = byId[ref];
+            // Components without an id are not in the table: the label is then the entity's Text.
+            if (const int ref = fields["textUI"]["ref"].AsInt(-1); ref >= 0 && byId.count(ref)) label = byId[ref];
             for (const engine::JsonNode& other : entity["components"]) {
                 if (!label.Exists() && other["type"].AsString() == "Text") label = other;
             }

@@ -75,10 +75,12 @@ TEST(ShownTexts, LabelsWithATranslatorAndCountdownTextsAreFoundInPrefabFiles) {
         {"name": "Plain", "components": [{"type": "Text", "id": 8, "fields": {"text": "v1.0"}}]},
         {"name": "Code", "components": [{"type": "Text", "id": 9, "fields": {"text": "0%"}},
                                         {"type": "InScriptTextTranslatorUI", "id": 10, "fields": {}}]},
-        {"name": "Timer", "components": [{"type": "TimeCountDown", "id": 11, "fields": {"prefixTxt": "Ends in ", "endTxt": ""}}]}
+        {"name": "Timer", "components": [{"type": "TimeCountDown", "id": 11, "fields": {"prefixTxt": "Ends in ", "endTxt": ""}}]},
+        {"name": "NoIds", "components": [{"type": "Text", "fields": {"text": "READY"}}, {"type": "TextTranslatorUI"}]}
     ]}})");
     const auto texts = FindTextsInPrefab(prefab, "resources/screen.json");
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_TRUE(Has(texts, "READY")) << "components written without ids";
     EXPECT_TRUE(Has(texts, "Settings"));
     EXPECT_TRUE(Has(texts, "Language"));
     EXPECT_TRUE(Has(texts, "Ends in "));
