@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -81,6 +82,11 @@ TEST_F(GameControllerStageTest, ZoomAndSpeedItemsTakeTheirDefaultsForEmptyOrUnre
     EXPECT_FLOAT_EQ(play->boxSpeed, start) << "an unreadable multiple is 1, applied at once";
     play->HandleEvent(Item(NoteEventTriggerType::Change_Scroll_Speed, " +1.5 "));
     EXPECT_FLOAT_EQ(play->boxSpeed, 1.5f * start);
+    for (const char* stop : {"0", "-2"}) {
+        play->HandleEvent(Item(NoteEventTriggerType::Change_Scroll_Speed, stop));
+        EXPECT_FLOAT_EQ(play->boxSpeed, 1.5f * start) << "a multiple of " << stop << " would stop the notes: ignored";
+        EXPECT_TRUE(std::isfinite(play->timeMoving));
+    }
 }
 
 TEST_F(GameControllerStageTest, AShakeNeedsADurationAndAStrengthAndLeavesItsTargetWhereItWas) {

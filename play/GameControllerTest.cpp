@@ -182,5 +182,25 @@ TEST_F(GameControllerTest, TheLaneKeysPlayLikeFingers) {
     EXPECT_EQ(play->score, 5 + 6 + 7 + (4 + 6 + 1)) << "with the points of its length";
 }
 
+// Health runs out after 15 misses: the play is lost once, stops counting, and hands a LOSE
+// over to the result scene (there is no revival panel yet).
+TEST_F(GameControllerTest, APlayWhoseHealthRunsOutIsLostAndHandsOverOnce) {
+    std::vector<ChartNote> notes;
+    for (int i = 0; i < 24; ++i) notes.push_back({1.5f + 0.25f * static_cast<float>(i), i % 4});
+    WriteSong(notes, 9.f);
+    GameController* play = StartPlay();
+    ASSERT_NE(play, nullptr);
+    int deaths = 0;
+    play->healthBar->onDie.AddListener([&] { ++deaths; });
+    for (int i = 0; i < 900 && engine::SceneManager::ActiveSceneName() == SceneController::SCENE_GAME(); ++i) {
+        engine::Engine::RunFrames(1, testing::kFrame);
+    }
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneController::SCENE_GAME_RESULT());
+    EXPECT_EQ(deaths, 1);
+    const DataTransaction& result = *DataTransaction::Instance();
+    EXPECT_EQ(result.gameResult, PlayOutcome::LOSE);
+    EXPECT_EQ(result.missCount, 15) << "no note counts once the play is lost";
+}
+
 }  // namespace
 }  // namespace starcue
