@@ -20,8 +20,13 @@ std::string AppUsage() {
            "  --help              show this text\n"
            "  --headless          run without a window (also the default when there is no display)\n"
            "  --frames N          stop after N frames (headless default: at the end of the song)\n"
-           "  --scene NAME        start in scene NAME (Home, ModeSelect4, StagePreview, Start, ...);\n"
-           "                      default: Home in a window, StagePreview headless\n"
+           "  --song ID           play the song ID of the catalogue in its game scene (default: tutorial);\n"
+           "                      a headless run plays to the end and prints a \"result:\" line\n"
+           "  --difficulty D      easy, normal (default), hard or hell\n"
+           "  --bot               the song plays itself (always so headless without --song)\n"
+           "  --scene NAME        start in scene NAME instead (Home, ModeSelect4, StagePreview, Start, ...);\n"
+           "                      default: Home in a window without --song, else the song\n"
+           "  --size WxH          the window's size in pixels (headless: the screen's), e.g. 1280x720\n"
            "  --data-dir DIR      keep saves and downloads in DIR (default: the XDG data folder)\n"
            "  --seed N            seed the random source, for repeatable runs\n"
            "  --screenshot FILE   write the last frame as a PNG file\n"
@@ -73,6 +78,33 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
                 if (!HttpRequestSender::IsSecureAddress(*v)) r.error = "--remote-config needs an https address, not '" + *v + "'";
                 else r.options.remoteConfig = *v;
             }
+        } else if (a == "--song") {
+            if (auto* v = value(i, a)) {
+                if (v->empty()) r.error = "--song needs a song id";
+                else r.options.song = *v;
+            }
+        } else if (a == "--difficulty") {
+            if (auto* v = value(i, a)) {
+                if (*v != "easy" && *v != "normal" && *v != "hard" && *v != "hell") {
+                    r.error = "--difficulty needs easy, normal, hard or hell, not '" + *v + "'";
+                } else {
+                    r.options.difficulty = *v;
+                }
+            }
+        } else if (a == "--size") {
+            if (auto* v = value(i, a)) {
+                const size_t x = v->find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) || w < 64 ||
+                    h < 64 || w > 8192 || h > 8192) {
+                    r.error = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + *v + "'";
+                } else {
+                    r.options.width = w;
+                    r.options.height = h;
+                }
+            }
+        } else if (a == "--bot") {
+            r.options.bot = true;
         } else if (a == "--screenshot") {
             if (auto* v = value(i, a)) {
                 if (v->empty()) r.error = "--screenshot needs a file name";

@@ -17,6 +17,13 @@ struct AppOptions {
     // Where the remote configuration is fetched from (https, or http to this machine); without
     // it, "remote_config.json" in the data folder when present.
     std::optional<std::string> remoteConfig;
+    // The song to play in its game scene (a catalogue id); without --scene and --song the game
+    // plays "tutorial", by itself when headless.
+    std::optional<std::string> song;
+    std::optional<std::string> difficulty;  // easy, normal, hard or hell
+    bool bot = false;                       // the song plays itself
+    // The window's size (headless: the screen's), in pixels; default 540 x 960 in a window.
+    std::optional<int> width, height;
 };
 
 struct ParseResult {

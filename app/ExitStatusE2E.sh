@@ -39,18 +39,24 @@ noMusic="$(broken music)"
 rm -f "$noMusic"/MusicData/tutorial_*
 
 run=("$app" --headless --seed 1 --data-dir "$work/data")
-expect "the song's last frame is kept" 0 "song ended" -- "${run[@]}" --screenshot "$work/end.png"
+preview=("${run[@]}" --scene StagePreview)
+# Without --scene the game plays the tutorial (by itself when headless) to its result.
+expect "the play's last frame is kept" 0 "result: song=tutorial" -- "${run[@]}" --screenshot "$work/end.png"
 if ! head -c 8 "$work/end.png" 2>/dev/null | grep -q PNG; then
-  echo "FAILED: no picture of a run that ended with its song"
+  echo "FAILED: no picture of a play that ended with its song"
   failed=1
 fi
+expect "the preview's last frame is kept" 0 "song ended" -- "${preview[@]}" --screenshot "$work/preview.png"
 expect "screenshot into a folder" 1 "it is a folder" -- "${run[@]}" --frames 3 --scene Start --screenshot "$work"
 expect "screenshot into a missing folder" 1 "does not exist" -- "${run[@]}" --frames 3 --screenshot "$work/none/shot.png"
 expect "screenshot without a name" 2 "--screenshot needs a file name" -- "${run[@]}" --screenshot ""
 expect "unknown scene" 2 "no scene named \"Nowhere\"" -- "${run[@]}" --scene Nowhere
-expect "no catalogue" 1 "cannot play the song" -- env STARCUE_RESOURCES_DIR="$work/empty" "${run[@]}"
-expect "broken stage" 1 "the stage \"maps/tutorial\" could not be loaded" -- env STARCUE_RESOURCES_DIR="$brokenStage" "${run[@]}"
-expect "missing music" 1 "the music of \"tutorial\" could not be loaded" -- env STARCUE_RESOURCES_DIR="$noMusic" "${run[@]}"
+expect "no catalogue" 1 "no song \"tutorial\" in the catalogue" -- env STARCUE_RESOURCES_DIR="$work/empty" "${run[@]}"
+expect "no catalogue, preview" 1 "cannot play the song" -- env STARCUE_RESOURCES_DIR="$work/empty" "${preview[@]}"
+expect "broken stage" 1 "Map is not found from downloaded asset tutorial" -- env STARCUE_RESOURCES_DIR="$brokenStage" "${run[@]}"
+expect "broken stage, preview" 1 "the stage \"maps/tutorial\" could not be loaded" -- env STARCUE_RESOURCES_DIR="$brokenStage" "${preview[@]}"
+expect "missing music" 1 "the audio of \"tutorial\" could not be loaded" -- env STARCUE_RESOURCES_DIR="$noMusic" "${run[@]}"
+expect "missing music, preview" 1 "the music of \"tutorial\" could not be loaded" -- env STARCUE_RESOURCES_DIR="$noMusic" "${preview[@]}"
 rm -rf "$work"
 [ "$failed" -eq 0 ] && echo "exit status checks passed"
 exit "$failed"

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/AppOptions.h"
 #include "app/EngineSetup.h"
+#include "app/PlayRun.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -24,13 +26,12 @@
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/SceneNames.h"
-#include "modes/StagePreview.h"
 #include "online/OnlineComponents.h"
 
 namespace {
 
-// A headless run without --frames ends when the scene quits (the stage preview at the end of
-// its song); this bounds it at ten minutes of game time.
+// A headless run without --frames ends when the play leaves its game scene, or when a scene
+// quits (the stage preview at the end of its song); this bounds it at ten minutes of game time.
 constexpr int kDefaultHeadlessFrames = 36000;
 
 // The process-wide online managers, with the remote configuration from the given address.
@@ -48,10 +49,47 @@ bool HasScene(const std::string& name) {
     return false;
 }
 
-// A window opens on the start-up road (the home scene); a headless run on the stage preview.
-std::string FirstScene(const starcue::AppOptions& options, bool windowed) {
-    if (options.scene) return *options.scene;
-    return windowed ? starcue::SceneNames::Get().SCENE_HOME : std::string(starcue::kStagePreviewSceneName);
+// The song the command line asks for: the given one, else the tutorial, which plays itself when
+// there is no window (or with --bot).
+starcue::PlayRequest Request(const starcue::AppOptions& options, bool headless) {
+    starcue::PlayRequest request;
+    if (options.song) request.songId = *options.song;
+    if (options.difficulty) request.difficulty = starcue::ParseGameDifficulty(*options.difficulty).value_or(starcue::GameDifficulty::normal);
+    request.bot = options.bot || (headless && !options.song);
+    return request;
+}
+
+// Starts what the command line asks for: a scene, or a song. A window without either opens on
+// the start-up road (the home scene), where a player picks a song; a headless run without
+// either plays the tutorial. The status when it cannot: 2 for a scene the game does not have,
+// 1 for a song it cannot play.
+int StartFirstScene(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play, bool headless) {
+    const bool home = !headless && !options.song && !options.bot && !options.difficulty;
+    if (options.scene || home) {
+        const std::string scene = options.scene.value_or(starcue::SceneNames::Get().SCENE_HOME);
+        if (!HasScene(scene)) return 2;
+        StartOnline(options);
+        engine::SceneManager::LoadScene(scene);
+        return 0;
+    }
+    StartOnline(options);
+    play.emplace(Request(options, headless));
+    if (auto error = play->Start()) {
+        std::fprintf(stderr, "starcue: %s\n", error->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// A play that left its game scene: its result line, or why there is none.
+int FinishPlay(starcue::PlayRun& play) {
+    if (!play.HasResult()) {
+        std::fprintf(stderr, "starcue: the play ended without a result (in scene %s)\n", engine::SceneManager::ActiveSceneName().c_str());
+        return 1;
+    }
+    std::printf("%s\n", play.ResultLine().c_str());
+    std::fflush(stdout);
+    return 0;
 }
 
 // Waits out the rest of the frame when the game asked for a frame rate.
@@ -74,11 +112,12 @@ int ExitStatus(const starcue::AppOptions& options, bool shotWritten) {
     return 0;
 }
 
-int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options) {
+int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play) {
     auto next = std::chrono::steady_clock::now();
     int frames = 0;
     const int limit = options.frames.value_or(-1);
     while (!engine::Engine::QuitRequested() && (limit < 0 || frames < limit)) {
+        if (play && play->LeftGameScene()) break;
         if (options.screenshot && frames == limit - 1) window.renderer().RequestScreenshot(*options.screenshot);
         engine::Engine::RunFrame();
         ++frames;
@@ -91,13 +130,15 @@ int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options) {
     }
     std::printf("starcue: ran %d frames in a window (%s renderer) in scene %s\n", engine::Time::frameCount(),
                 window.rendererName().c_str(), engine::SceneManager::ActiveSceneName().c_str());
-    return ExitStatus(options, shotWritten);
+    if (int status = ExitStatus(options, shotWritten); status != 0) return status;
+    return play && play->LeftGameScene() ? FinishPlay(*play) : 0;
 }
 
-int RunHeadless(const starcue::AppOptions& options) {
+int RunHeadless(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play) {
     const int frames = options.frames.value_or(kDefaultHeadlessFrames);
     int ran = 0;
     while (ran < frames && !engine::Engine::QuitRequested()) {
+        if (play && play->LeftGameScene()) break;
         engine::Engine::RunFrames(1);
         ++ran;
     }
@@ -112,7 +153,10 @@ int RunHeadless(const starcue::AppOptions& options) {
             shotWritten = offscreen->SaveScreenshot(*options.screenshot);
         }
     }
-    return ExitStatus(options, shotWritten);
+    if (int status = ExitStatus(options, shotWritten); status != 0) return status;
+    // A play run to its end reports its result; one cut short by --frames only when it is over.
+    if (play && (!options.frames || play->LeftGameScene())) return FinishPlay(*play);
+    return 0;
 }
 
 }  // namespace
@@ -149,17 +193,16 @@ int main(int argc, char** argv) {
         engine::Engine::Init(std::make_shared<engine::SystemClock>());
         engine::SdlWindowOptions windowOptions;
         windowOptions.vsync = true;
+        if (options.width) windowOptions.width = *options.width;
+        if (options.height) windowOptions.height = *options.height;
         auto window = engine::SdlWindow::Open(windowOptions);
         if (window) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
-            status = HasScene(FirstScene(options, true)) ? 0 : 2;
-            if (status == 0) {
-                StartOnline(options);
-                engine::SceneManager::LoadScene(FirstScene(options, true));
-                status = RunWindowed(*window, options);
-            }
+            std::optional<starcue::PlayRun> play;
+            status = StartFirstScene(options, play, false);
+            if (status == 0) status = RunWindowed(*window, options, play);
             window.reset();
             engine::Engine::Shutdown();
             return status;
@@ -169,13 +212,11 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
+    if (options.width && options.height) engine::Screen::ReportSize(*options.width, *options.height);
     starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
-    status = HasScene(FirstScene(options, false)) ? 0 : 2;
-    if (status == 0) {
-        StartOnline(options);
-        engine::SceneManager::LoadScene(FirstScene(options, false));
-        status = RunHeadless(options);
-    }
+    std::optional<starcue::PlayRun> play;
+    status = StartFirstScene(options, play, true);
+    if (status == 0) status = RunHeadless(options, play);
     engine::Engine::Shutdown();
     return status;
 }

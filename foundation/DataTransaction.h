@@ -33,6 +33,7 @@ class DataTransaction final : public Singleton<DataTransaction> {
     int coolCount = 0;
     int badCount = 0;
     int missCount = 0;  // missed notes and penalised wrong presses
+    int maxCombo = 0;   // the longest run of judged notes without a miss
     std::string ratingFC;
     PlayOutcome gameResult = PlayOutcome::LOSE;
     std::shared_ptr<PlayResultRecord> matchRecorder;

@@ -113,6 +113,9 @@ protected:
         RegisterMenusComponents();
         RegisterMenusScenes();
         RegisterPlayScenes();
+        // The menus lead to the game scene; the play itself is play/'s to test, so here the
+        // scene is a shell that loads nothing.
+        engine::SceneManager::Register(SceneController::SCENE_GAME(), [] { BuildSceneShell(SceneController::SCENE_GAME()); });
         RegisterSceneShells();
         ServicePort<IAdvertService>::Provide([this] { return &adverts; });
         ServicePort<IToastService>::Provide([this] { return &toasts; });

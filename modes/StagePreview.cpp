@@ -60,7 +60,7 @@ void StagePreview::Start() {
     clock->LoadMusic(*song);
 }
 
-void StagePreview::startGame(bool /*fromLoad*/) {
+void StagePreview::startGame(int /*mode*/) {
     gameState = GameState::PLAYING;
     if (musicController) musicController->PlayMusic();
 }

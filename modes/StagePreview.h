@@ -24,7 +24,7 @@ class StagePreview final : public GameController {
 public:
     void Start() override;
     void Update() override;
-    void startGame(bool fromLoad) override;
+    void startGame(int mode) override;
     void OnMapDownloadFailed(const Song& song) override;
 
     // Ends the program once the song is over (headless runs).

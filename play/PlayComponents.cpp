@@ -2,13 +2,44 @@
 
 #include <string>
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "foundation/FoundationComponents.h"
 #include "foundation/GameMode.h"
 #include "foundation/ServicePort.h"
+#include "play/BoxBase.h"
+#include "play/CameraFollow.h"
+#include "play/CameraShake.h"
+#include "play/GameController.h"
+#include "play/GameScene.h"
+#include "play/GameUI.h"
+#include "play/HealthBar.h"
+#include "play/HealthBarAnimation.h"
+#include "play/ImageAnimate.h"
+#include "play/InGameAnimationControl.h"
 #include "play/LevelController.h"
+#include "play/MoveToLane.h"
+#include "play/OnTapSprite.h"
+#include "play/ParallaxBackground.h"
+#include "play/PlayerHealth2.h"
+#include "play/PreGameOverController.h"
 #include "play/SceneController.h"
 #include "play/SceneShell.h"
+#include "play/ShakeRandom.h"
+#include "play/TapAreaController.h"
+#include "play/TapAreaGroupButton.h"
+#include "play/TouchEffect.h"
+#include "play/TutorialController.h"
+#include "songs/SongsComponents.h"
 
 namespace starcue {
 
@@ -16,15 +47,36 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<SceneController>();
     engine::ComponentRegistry::Register<SceneShellController>();
     engine::ComponentRegistry::Register<LevelController>();
+    engine::ComponentRegistry::Register<GameController>();
+    engine::ComponentRegistry::Register<BoxBase>();
+    engine::ComponentRegistry::Register<HealthBar>();
+    engine::ComponentRegistry::Register<HealthBarAnimation>();
+    engine::ComponentRegistry::Register<PlayerHealth2>();
+    engine::ComponentRegistry::Register<GameUI>();
+    engine::ComponentRegistry::Register<ImageAnimate>();
+    engine::ComponentRegistry::Register<TouchEffect>();
+    engine::ComponentRegistry::Register<TapAreaController>();
+    engine::ComponentRegistry::Register<OnTapSprite>();
+    engine::ComponentRegistry::Register<TapAreaGroupButton>();
+    engine::ComponentRegistry::Register<InGameAnimationControl>();
+    engine::ComponentRegistry::Register<PreGameOverController>();
+    engine::ComponentRegistry::Register<TutorialController>();
+    engine::ComponentRegistry::Register<CameraShake>();
+    engine::ComponentRegistry::Register<CameraFollow>();
+    engine::ComponentRegistry::Register<ShakeRandom>();
+    engine::ComponentRegistry::Register<ParallaxBackground>();
+    engine::ComponentRegistry::Register<MoveToLane>();
+    // The stage draws on its own layer, seen by the stage camera only.
+    if (engine::LayerMask::NameToLayer("Map") < 0) engine::LayerMask::SetLayerName(kMapLayer, "Map");
     // Downloaded catalogues go to the live game state (none until it wakes).
     ServicePort<ISongCatalogueReceiver>::Provide([]() -> ISongCatalogueReceiver* { return LevelController::ins(); });
 }
 
 void RegisterPlayScenes() {
     using S = SceneController;
+    engine::SceneManager::Register(S::SCENE_GAME(), [] { BuildGameScene(); });
     // Shells until each screen is built.
     const std::string scenes[] = {
-        S::SCENE_GAME(),
         S::SCENE_GAME_LANDSCAPE(),
         S::SCENE_GAME_NOTE_UP(),
         S::SCENE_GAME_NOTE_UP_LANDSCAPE(),
@@ -47,6 +99,22 @@ void RegisterPlayScenes() {
     for (const std::string& name : scenes) {
         engine::SceneManager::Register(name, [name] { BuildSceneShell(name); });
     }
+}
+
+void RegisterPlayAndBelow() {
+    engine::Prefab::RegisterAssetKind();
+    engine::RegisterRenderAssets();
+    engine::RegisterAudioAssets();
+    engine::RegisterAudioComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterAnimationAssets();
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+    RegisterFoundationComponents();
+    RegisterSongsComponents();
+    RegisterPlayComponents();
+    RegisterPlayScenes();
+    RegisterSceneShells();
 }
 
 }  // namespace starcue

@@ -86,6 +86,8 @@ protected:
         remote.isIncludeInBuild = false;
         WriteCatalogue("SongData", testing::MakeCatalogue({MakeSong("local", 1, "w1"), remote}));
         RegisterPlayScenes();
+        // The flow between scenes only: the game scene, which plays its song, has its own tests.
+        engine::SceneManager::Register(SceneController::SCENE_GAME(), [] { BuildSceneShell(SceneController::SCENE_GAME()); });
         RegisterSceneShells();
         ServicePort<ISceneLoading>::Provide([this] { return &loading; });
         ServicePort<IAdvertService>::Provide([this] { return &adverts; });

@@ -5,6 +5,7 @@
 // and drive singers without including it.
 //
 // Directions 0 left, 1 down, 2 up, 3 right; 4 to 7 the same on the extra lanes.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +17,21 @@
 #include "songs/ISinger.h"
 #include "songs/ITickable.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace starcue {
 
 class LevelData;
 struct BoxBaseData;
+
+// The pictures of a singer on the health bar: the normal, losing and winning icon, each also as
+// a frame list for an animated icon. Any of them may be none or empty.
+struct HealthBarIcons {
+    std::shared_ptr<engine::Sprite> icon, iconDie, iconFull;
+    std::vector<std::shared_ptr<engine::Sprite>> iconAnimated, iconDieAnimated, iconFullAnimated;
+};
 
 enum class CharacterRole { Boyfriend = 0, Opponent = 1, Girlfriend = 2 };
 using CharacterSide = CharacterRole;
@@ -66,6 +78,15 @@ public:
     // Finds the main sprite renderer and the list of all of the singer's renderers again.
     virtual void LoadSpriteRenderer() = 0;
     virtual void ResetSpritePosition() = 0;
+
+    // --- health bar and rewards ---------------------------------------------------------------
+    // Fills in the icons a singer lacks from the ones it has (a missing winning icon is the
+    // normal one), before the health bar first shows them.
+    virtual void PrepareCharacterIcon() {}
+    virtual HealthBarIcons GetHealthBarIcons() const { return {}; }
+    // The coin multiplier of the singer's character slot; none when it has no slot.
+    virtual bool HasCharacterSlot() const { return false; }
+    virtual int GetCoinMultiplier() const { return 1; }
 
     // Takes every field of `source`, a singer of the same kind (a loaded character dressing the
     // stage's one); a singer of another kind is refused with a logged error.

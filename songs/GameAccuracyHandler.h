@@ -1,13 +1,17 @@
 #pragma once
-// Only what the stage record needs so far; the play's issue fills it in. It lives with the stage
-// record because stage files carry it; the play drives it.
-// A stage component that reacts to the play's accuracy.
-#include "engine/core/Component.h"
+// A stage component that raises a band's event when the play's accuracy (percent, after every
+// judgement and miss) enters that band. Its first value is the running play's accuracy when it
+// starts, without raising anything.
+#include "songs/GameValueChangeEventHandler.h"
 
 namespace starcue {
 
-class GameAccuracyHandler : public engine::Component {
+class GameAccuracyHandler : public GameValueChangeEventHandler {
     ENGINE_COMPONENT(GameAccuracyHandler)
+
+public:
+    void OnGameValueChange(float newValue) override { RaiseOnEnteringBand(newValue); }
+    void Start() override;
 };
 
 }  // namespace starcue

@@ -9,9 +9,11 @@
 #include "foundation/GameConfig.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/PlayerSettings.h"
+#include "foundation/SceneNames.h"
 #include "songs/ContentId.h"
 #include "songs/DataFiles.h"
 #include "songs/DuelChartReader.h"
+#include "songs/RunningPlay.h"
 #include "songs/ShortKeyChartReader.h"
 
 namespace starcue {
@@ -51,6 +53,8 @@ void LevelData::Init(const std::string& /*levelId*/, const std::string& name, IC
     if (!text) {
         engine::Log::Error("no chart text for " + name + ", not even Level/tutorial: the chart is empty");
         ResetToEmptyChart();
+        // Nothing to play: the running play leaves for the home scene.
+        if (IRunningPlay* play = IRunningPlay::OfScene()) play->LoadScene(SceneNames::Get().SCENE_HOME);
         return;
     }
     ReadChartText(*text);

@@ -142,7 +142,7 @@ void MusicController::OnSongAudioLoaded() {
     if (totalTime < currentSong.endTime) currentSong.endTime = totalTime;
     if (currentSong.startTime > 0.f && gameController) gameController->SkipTime(currentSong.startTime);
     Logger::Log("SongAudioLoadFinished");
-    if (gameController) gameController->startGame(true);
+    if (gameController) gameController->startGame(1);
     beatIndex = 0;
     idleBeatIndex = 0;
 }
@@ -286,10 +286,13 @@ int MusicController::GetMaxNoteByTag(const std::string& tag, int lengthKind, flo
 
 int MusicController::GetGameStarByNotePass(int /*ignored*/) {
     if (totalTime <= 0.f) return 0;  // nothing loaded: no share to speak of
-    const float p = (GetCurrentTimePlay() + 1.f) / totalTime * 100.f;
-    if (p > 99.f) return 3;
-    if (p > 60.f) return 2;
-    if (p > 30.f) return 1;
+    // p = (time + 1) / total x 100 compared as (time + 1) x 100 against the bound x total, in
+    // double: a division in float puts 59 s of 100 s a hair above 60 %.
+    const double played = (static_cast<double>(GetCurrentTimePlay()) + 1.0) * 100.0;
+    const double total = totalTime;
+    if (played > 99.0 * total) return 3;
+    if (played > 60.0 * total) return 2;
+    if (played > 30.0 * total) return 1;
     return 0;
 }
 
@@ -329,7 +332,11 @@ bool MusicController::CheckEndSong() {
     return false;
 }
 
-bool MusicController::IsPlaying() const { return gameController && canStartGame; }
+bool MusicController::IsPlaying() const {
+    // Only a playing play fires chart events: not while it is paused, counting in or over.
+    const IRunningPlay* play = gameController.get();
+    return play && canStartGame && play->GetGameState() == GameState::PLAYING;
+}
 
 std::span<const BPMInfo> MusicController::ChartTempoIntervals() const {
     if (!levelData) return {};

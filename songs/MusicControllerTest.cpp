@@ -40,11 +40,13 @@ class RecordingPlay : public GameController {
     ENGINE_COMPONENT(RecordingPlay)
 
 public:
-    void startGame(bool) override {
+    void startGame(int) override {
         ++starts;
+        gameState = GameState::PLAYING;
         if (musicController) musicController->PlayMusic();
     }
     void OnMapDownloadFailed(const Song&) override { ++loadFailures; }
+    void Update() override {}  // the test drives the clock by hand
     void SkipTime(float time) override { skippedTo = time; }
     float skippedTo = -1.f;
     int starts = 0;
@@ -135,6 +137,9 @@ TEST_F(MusicControllerTest, TutorialHandsOutEveryNoteOnceInOrderAtItsTimeAndEnds
     ASSERT_TRUE(clock->CanStartGame());
     ASSERT_EQ(play->starts, 1);
     EXPECT_TRUE(clock->IsPlaying());  // chart events may fire from now on
+    play->gameState = GameState::PAUSE;
+    EXPECT_FALSE(clock->IsPlaying()) << "a paused play fires no chart events";
+    play->gameState = GameState::PLAYING;
     ASSERT_TRUE(clock->levelData);
     const std::vector<BoxBaseData> chart = clock->levelData->boxes;
     ASSERT_FALSE(chart.empty());
@@ -408,6 +413,37 @@ TEST_F(MusicControllerTest, ChartQueriesFollowTheNoteListAndTempoIntervals) {
     EXPECT_EQ(clock->beatIndex, 7);
     clock->UpdateBpmByTime(25.f);
     EXPECT_EQ(clock->bpm, 90);
+}
+
+}  // namespace
+}  // namespace starcue
+
+namespace starcue {
+namespace {
+
+// A clock at a fixed music time, for the star share.
+class FixedTimeClock : public MusicController {
+    ENGINE_COMPONENT(FixedTimeClock)
+
+public:
+    float GetCurrentTimePlay() const override { return at; }
+    float at = 0.f;
+};
+
+TEST_F(MusicControllerTest, StarsCountTheShareOfTheMusicPlayedWithoutRoundingAcrossABound) {
+    auto* stars = engine::GameObject::Create("stars")->AddComponent<FixedTimeClock>();
+    stars->totalTime = 100.f;
+    // (time + 1) / length must be above 30, 60 or 99 percent: 29 s and 59 s sit exactly on a bound.
+    const struct {
+        float at;
+        int stars;
+    } cases[] = {{28.f, 0}, {29.f, 0}, {29.5f, 1}, {59.f, 1}, {59.5f, 2}, {98.f, 2}, {98.5f, 3}};
+    for (const auto& c : cases) {
+        stars->at = c.at;
+        EXPECT_EQ(stars->GetGameStarByNotePass(0), c.stars) << "at " << c.at << " s of 100 s";
+    }
+    stars->totalTime = 0.f;
+    EXPECT_EQ(stars->GetGameStarByNotePass(0), 0) << "nothing loaded";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "songs/DataEventHandler.h"
 #include "songs/EventHandler.h"
 #include "songs/FpsCounter.h"
+#include "songs/GameAccuracyHandler.h"
+#include "songs/GameHealthChangeEventHandler.h"
 #include "songs/ImageScaleTick.h"
 #include "songs/IntroData.h"
 #include "songs/LevelData.h"
@@ -22,6 +24,8 @@
 #include "songs/RhythmDataConverter.h"
 #include "songs/SongDataUnitTest.h"
 #include "songs/SoundTriggers.h"
+#include "songs/TextAnimation.h"
+#include "songs/TextScoreBonusEffect.h"
 #include "songs/TestMap.h"
 #include "songs/TimeMusicTrigger.h"
 #include "songs/VideoPlayerListener.h"
@@ -63,6 +67,11 @@ void RegisterSongsComponents() {
     engine::ComponentRegistry::Register<ColorFromVideo>();
     engine::ComponentRegistry::Register<SpectrumEffects>();
     engine::ComponentRegistry::Register<AudioBandAnalyzer>();
+    engine::ComponentRegistry::Register<TextScoreBonusEffect>();
+    engine::ComponentRegistry::Register<TextAnimation>();
+    engine::ComponentRegistry::Register<GameValueChangeEventHandler>();
+    engine::ComponentRegistry::Register<GameAccuracyHandler>();
+    engine::ComponentRegistry::Register<GameHealthChangeEventHandler>();
     NoteMappingData::RegisterAssetKind();
 }
 

@@ -418,6 +418,14 @@ void Character::PrepareCharacterIcon() {
     if (iconDieAnimated.empty() && iconDie) iconDieAnimated.push_back(iconDie);
 }
 
+HealthBarIcons Character::GetHealthBarIcons() const {
+    return {icon, iconDie, iconFull, iconAnimated, iconDieAnimated, iconFullAnimated};
+}
+
+bool Character::HasCharacterSlot() const { return characterResource != nullptr; }
+
+int Character::GetCoinMultiplier() const { return characterResource ? characterResource->GetCoinMultiplier() : 1; }
+
 std::shared_ptr<engine::Sprite> Character::Sprite() {
     if (!mainRenderer) LoadSpriteRenderer();
     return mainRenderer ? mainRenderer->sprite : nullptr;

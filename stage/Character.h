@@ -124,7 +124,10 @@ public:
     int GetSortingOrder() override;
     void SetSortingOrder(int order) override;
     void LoadSpriteRenderer() override;
-    void PrepareCharacterIcon();
+    void PrepareCharacterIcon() override;
+    HealthBarIcons GetHealthBarIcons() const override;
+    bool HasCharacterSlot() const override;
+    int GetCoinMultiplier() const override;
     std::shared_ptr<engine::Sprite> Sprite();
     void ResetSpritePosition() override;
     void ResetScale(bool flip);

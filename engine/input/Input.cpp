@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <map>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -11,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kMouseButtons = 5;
+// Raw finger numbers of key touches: below any a backend hands out.
+constexpr int64_t kKeyFingerBase = INT64_MIN / 2;
 
 // Down / held / up of one key or button, with a release that waits a frame when the press
 // came in the same frame.
@@ -153,8 +157,11 @@ public:
             case K::Key: {
                 int k = static_cast<int>(e.key);
                 if (k <= 0 || k >= static_cast<int>(KeyCode::Count)) break;
+                const bool wasHeld = keys[k].held && !keys[k].releaseNextFrame;
                 if (e.down) keys[k].Press();
                 else keys[k].Release();
+                const bool held = keys[k].held && !keys[k].releaseNextFrame;
+                if (held != wasHeld) KeyTouch(e.key, held);
                 break;
             }
             case K::Text:
@@ -171,6 +178,39 @@ public:
                 for (auto& b : buttons) b.Release();
                 break;
         }
+    }
+
+    // The touch of a bound key goes down or up with the key.
+    void KeyTouch(KeyCode key, bool down) {
+        auto bound = keyTouches.find(key);
+        if (bound == keyTouches.end()) return;
+        InputEvent touch;
+        touch.kind = down ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
+        touch.finger = kKeyFingerBase + static_cast<int64_t>(key);
+        touch.position = bound->second;
+        Apply(touch);
+    }
+
+    // A held key's finger moves, or lifts, in the next frame, as a real finger's would: a change
+    // made between frames would be lost when that frame begins.
+    void BindKey(KeyCode key, Vector2 position) {
+        keyTouches[key] = position;
+        if (FindLive(kKeyFingerBase + static_cast<int64_t>(key))) Queue(InputEvent::Kind::TouchMove, key, position);
+    }
+
+    void UnbindKey(KeyCode key) {
+        if (LiveTouch* t = FindLive(kKeyFingerBase + static_cast<int64_t>(key))) {
+            Queue(InputEvent::Kind::TouchUp, key, t->touch.position);
+        }
+        keyTouches.erase(key);
+    }
+
+    void Queue(InputEvent::Kind kind, KeyCode key, Vector2 position) {
+        InputEvent event;
+        event.kind = kind;
+        event.finger = kKeyFingerBase + static_cast<int64_t>(key);
+        event.position = position;
+        queued.push_back(event);
     }
 
     static void Move(LiveTouch& t, Vector2 position) {
@@ -199,6 +239,7 @@ public:
     std::string typed;
     Vector2 scroll;
     bool touchSupported = false;
+    std::map<KeyCode, Vector2> keyTouches;
 };
 
 InputSystem& State() { return Engine::System<InputSystem>(); }
@@ -265,6 +306,15 @@ void Input::FeedReleaseAll() {
     InputEvent e;
     e.kind = InputEvent::Kind::ReleaseAll;
     Feed(e);
+}
+
+void Input::BindKeyToTouch(KeyCode key, Vector2 position) { State().BindKey(key, position); }
+
+void Input::UnbindKeyTouch(KeyCode key) { State().UnbindKey(key); }
+
+void Input::ClearKeyTouchBindings() {
+    InputSystem& state = State();
+    while (!state.keyTouches.empty()) state.UnbindKey(state.keyTouches.begin()->first);
 }
 
 void Input::SetSource(std::shared_ptr<InputSource> source) { State().source = std::move(source); }

@@ -98,6 +98,13 @@ public:
     // Focus lost: touches are cancelled, keys and buttons released, so nothing stays stuck.
     static void FeedReleaseAll();
 
+    // Keys that stand for fingers (a desktop has one mouse but several keys): while a bound key
+    // is held, a touch is down at its screen position, with the phases a finger would have; a
+    // new position moves a held key's touch, and unbinding a held key lifts it, in the next frame.
+    static void BindKeyToTouch(KeyCode key, Vector2 position);
+    static void UnbindKeyTouch(KeyCode key);
+    static void ClearKeyTouchBindings();
+
     // A source polled at the start of every Input phase (a backend, or a scripted source in
     // tests). None removes it. Shared, so a test can keep scripting it.
     static void SetSource(std::shared_ptr<InputSource> source);

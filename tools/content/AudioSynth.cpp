@@ -152,6 +152,11 @@ std::vector<std::pair<std::string, std::vector<float>>> RenderEffects() {
     Normalise(miss, 0.7f);
     effects.emplace_back("missnote1", std::move(miss));
     effects.emplace_back("gameOverEnd", chime({67, 63, 60, 55}, 0.18, 0.45));
+    // The count-in: three, two, one on one pitch, "go" an octave up.
+    effects.emplace_back("intro3", chime({72}, 0, 0.18));
+    effects.emplace_back("intro2", chime({72}, 0, 0.18));
+    effects.emplace_back("intro1", chime({72}, 0, 0.18));
+    effects.emplace_back("intro4", chime({84, 91}, 0.06, 0.3));
     // Applause: bursts of filtered noise.
     std::vector<float> cheer(static_cast<size_t>(1.0 * kSampleRate), 0.f);
     for (int i = 0; i < 24; ++i) AddAt(cheer, i * 0.037, NoiseHit(0.06, 40.0, static_cast<uint32_t>(i * 97 + 5)), 0.5f);

@@ -26,6 +26,7 @@
 #include "engine/storage/BundleWriter.h"
 #include "tools/content/AudioSynth.h"
 #include "tools/content/Cosmetics.h"
+#include "tools/content/PlayLook.h"
 #include "tools/content/PngWriter.h"
 
 namespace fs = std::filesystem;
@@ -569,6 +570,9 @@ Json SingerEntity(StageIds& ids, const PlacedSinger& s, int* entityId, int* char
     fields["isBoyfriendTemplate"] = s.boyfriendTemplate;
     fields["characterSelectionScale"] = 1;
     fields["tag"] = s.sheet;
+    fields["icon"] = Resource("chars/" + s.sheet + "_icon");
+    fields["iconDie"] = Resource("chars/" + s.sheet + "_icon_die");
+    fields["iconFull"] = Resource("chars/" + s.sheet + "_icon_full");
     fields["isCustomHealthBarColor"] = true;
     fields["healthBarColor"] = colour(s.healthColour);
     components.push_back({{"type", "Character"}, {"id", character}, {"fields", std::move(fields)}});
@@ -681,6 +685,7 @@ void Generate(const fs::path& out) {
 
     for (const auto& singer : Singers()) {
         WriteSheet(out, singer);
+        WriteSingerIcons(out, singer.id, singer.palette.body, singer.palette.head, singer.palette.accent);
         Json controller = Controller(singer);
         WriteJson(out / "chars" / (singer.id + ".controller"), controller, 1);
         // The clip whose length sets the idle speed, as a stand-alone asset for the stage file.
@@ -689,6 +694,7 @@ void Generate(const fs::path& out) {
         WriteJson(out / "chars" / (idleName + ".anim"), idle, 1);
     }
     WriteCharacters(out);
+    WritePlayLook(out);
     fs::remove_all(scratch);
 }
 
