@@ -195,10 +195,11 @@ void EncodeMp3(const std::vector<float>& pcm, const std::filesystem::path& out, 
     WriteWav(pcm, wav);
     // Bit-exact flags keep the encoder's version out of the file, so the bytes depend only on
     // the samples.
-    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", wav.string(),
+    // "file:" keeps a path that starts with "-" or names a protocol a plain file for FFmpeg.
+    std::vector<std::string> args = {"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", "file:" + wav.string(),
                                      "-map_metadata", "-1", "-fflags", "+bitexact", "-flags:a", "+bitexact",
                                      "-ac", "1", "-ar", std::to_string(kSampleRate), "-c:a", "libmp3lame",
-                                     "-b:a", "32k", "-id3v2_version", "0", "-write_xing", "0", out.string()};
+                                     "-b:a", "32k", "-id3v2_version", "0", "-write_xing", "0", "file:" + out.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

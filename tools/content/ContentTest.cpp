@@ -82,6 +82,20 @@ TEST(ContentTest, TheGeneratorReproducesTheCommittedResourcesByteForByte) {
     }
 }
 
+TEST(ContentTest, AnOutputFolderThatLooksLikeAnOptionIsAUsageErrorAndWritesNothing) {
+    engine::TemporaryFolder folder;
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    struct Case { std::vector<std::string> args; int status; };
+    for (const Case& c : std::vector<Case>{{{"--help"}, 0}, {{"--bogus"}, 2}, {{}, 2}, {{"--server", "-x", "http://127.0.0.1:1"}, 2}}) {
+        std::vector<std::string> args{STARCUE_CONTENT_GENERATOR};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(RunProgram(args), c.status) << (c.args.empty() ? "(no arguments)" : c.args[0]);
+    }
+    fs::current_path(before);
+    EXPECT_TRUE(FilesBelow(folder.path()).empty()) << "a mistyped option made files";
+}
+
 TEST(ContentTest, TheCataloguesListTheBuiltInSongsInTwoWeeks) {
     auto songs = Songs("SongData");
     std::set<std::string> ids;

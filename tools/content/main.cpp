@@ -818,10 +818,17 @@ void GenerateServer(const fs::path& out, const std::string& base) {
 }  // namespace starcue::content
 
 int main(int argc, char** argv) {
+    const char* usage = "usage: starcue-content <output folder>\n"
+                        "       starcue-content --server <folder> <base address, e.g. http://127.0.0.1:8000>\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
     const bool server = argc == 4 && std::string(argv[1]) == "--server";
-    if (argc != 2 && !server) {
-        std::cerr << "usage: starcue-content <output folder>\n"
-                     "       starcue-content --server <folder> <base address, e.g. http://127.0.0.1:8000>\n";
+    // A folder that looks like an option is a mistyped option, not a place to write into.
+    const bool folderLooksLikeOption = argc >= 2 && argv[server ? 2 : 1][0] == '-';
+    if ((argc != 2 && !server) || folderLooksLikeOption) {
+        std::cerr << usage;
         return 2;
     }
     try {
