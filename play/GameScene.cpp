@@ -222,7 +222,7 @@ GameController* BuildGameScene() {
     camera->cullingMask = ~(1 << kMapLayer);
 
     GameObject::Create("EventHandler")->AddComponent<Vyn::EventHandler>();
-    // Fires the stage's timed actions with the play's music time (Part 2.142).
+    // Fires the stage's timed actions with the play's music time.
     GameObject::Create("TimeMusicTriggerManager")->AddComponent<TimeMusicTriggerManager>();
     GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
 
