@@ -295,8 +295,10 @@ public:
     void OnEndAdvertResult(bool shown);
     void OnEndAdvertClosed();
     virtual void OnEndAnimationsDone();
+    // A running play or its count-in only; resume only from PAUSE.
     virtual void PauseGame();
     virtual void ResumeGame();
+    bool IsCountingIn() const;
     virtual void ResumeMapAnimations();
     void PauseTutorial();
     void ResumeTutorial();
@@ -464,6 +466,9 @@ public:
     bool isTutorialDialogShown = false;
     bool isCountDownLoaded = false;
     bool resultHandedOver = false;  // the result went to DataTransaction and the result scene
+    bool startSequenceStarted = false;  // the start animations began (once per play)
+    bool startSequenceDone = false;     // and ended
+    bool isOutputRollbackPending = false;
 
     // --- 9. results -------------------------------------------------------------------------------------
     int score = 0;

@@ -10,6 +10,7 @@
 #include "play/CameraFollow.h"
 #include "play/CameraShake.h"
 #include "play/GameController.h"
+#include "play/GameOverController.h"
 #include "play/GameScene.h"
 #include "play/GameUI.h"
 #include "play/HealthBar.h"
@@ -49,6 +50,9 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<TapAreaGroupButton>();
     engine::ComponentRegistry::Register<InGameAnimationControl>();
     engine::ComponentRegistry::Register<PreGameOverController>();
+    engine::ComponentRegistry::Register<GameOverController>();
+    engine::ComponentRegistry::Register<PauseGameUI>();
+    engine::ComponentRegistry::Register<GameOverSubstate>();
     engine::ComponentRegistry::Register<TutorialController>();
     engine::ComponentRegistry::Register<CameraShake>();
     engine::ComponentRegistry::Register<CameraFollow>();
