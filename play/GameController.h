@@ -338,7 +338,18 @@ public:
     void OnBtnNextClick();
     void OnBtnClearWeekClick();
 #if STARCUE_DEV_TOOLS
+    // --- developer operations (GameControllerDebug.cpp) ------------------------------------------
     virtual void DebugNextGame(int songIndex);
+    void DebugFreePlayGame();
+    void DebugShootingGame();
+    void DebugNoteUpGame();
+    void DebugTwoCroonerGame();
+    void DebugLandscapeGame();
+    static void DebugSkipTimeStatic(float seconds);
+    void DebugGameOver() {}
+    void DebugSwapCharacter();
+    // Alternately a random cast and the stored one, then the scene again.
+    void DebugChangeCharacter();
 #endif
 
     // --- cosmetic steps of level loading (GameControllerLoading.cpp) --------------------------

@@ -127,6 +127,16 @@ engine::Routine GameController::PlayAnimationObjectRoutine(engine::GameObject* o
         if (target) target->SetActive(false);
         co_return;
     }
+    if (IDialogBoxes::Has(object)) {
+        // The story dialogue of the chosen stage when one is in use, else of the song.
+        const bool chosenStage = !selectedMapId.empty() && selectedMapId != "default-map" && mapData && mapData->isAllowChangeCharacter;
+        const std::string id = chosenStage ? selectedMapId : songID;
+        auto ended = std::make_shared<bool>(false);
+        object->SetActive(true);
+        IDialogBoxes::Play(object, "maps/" + id + "Dialogue", [ended] { *ended = true; });
+        co_await engine::WaitUntil([ended, target] { return *ended || !target || !target->activeSelf(); });
+        co_return;
+    }
     if (auto* online = object->GetComponent<YoutubeVideoPlayer>()) {
         const engine::Ref<YoutubeVideoPlayer> player(online);
         currentVideoPlayer = online;

@@ -2,26 +2,33 @@
 
 #include <string>
 
+#include "engine/anim/AnimationEventPolicy.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "foundation/GameMode.h"
+#include "play/AnimationTool.h"
 #include "play/BoxBase.h"
 #include "play/CameraFollow.h"
 #include "play/CameraShake.h"
 #include "play/GameController.h"
+#include "play/GameCounter.h"
+#include "play/GameIntroController.h"
 #include "play/GameOverController.h"
 #include "play/GameScene.h"
+#include "play/GameResultSceneController.h"
 #include "play/GameUI.h"
 #include "play/HealthBar.h"
 #include "play/HealthBarAnimation.h"
 #include "play/ImageAnimate.h"
+#include "play/InGameDebugController.h"
 #include "play/InGameAnimationControl.h"
 #include "play/LevelController.h"
 #include "play/MoveToLane.h"
 #include "play/OnTapSprite.h"
 #include "play/ParallaxBackground.h"
 #include "play/PlayerHealth2.h"
+#include "play/PlayerMoveController.h"
 #include "play/PreGameOverController.h"
 #include "play/SceneController.h"
 #include "play/SceneShell.h"
@@ -54,6 +61,19 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<PauseGameUI>();
     engine::ComponentRegistry::Register<GameOverSubstate>();
     engine::ComponentRegistry::Register<TutorialController>();
+    engine::ComponentRegistry::Register<GameIntroController>();
+    engine::ComponentRegistry::Register<GameCounter>();
+    engine::ComponentRegistry::Register<GameResultSceneController>();
+    engine::ComponentRegistry::Register<AnimationTool>();
+    engine::ComponentRegistry::Register<PlayerMoveController>();
+#if STARCUE_DEV_TOOLS
+    engine::ComponentRegistry::Register<InGameDebugController>();
+    engine::ComponentRegistry::Register<InGameDebugAddToScreen>();
+    engine::ComponentRegistry::Register<DebugMusicTimebar>();
+#endif
+    // Stages may be downloaded: their animations reach only this table of the animation tool.
+    engine::AnimationEventPolicy::Narrow<AnimationTool>(AnimationTool::kAllowedEvents());
+    engine::DataAssets::Register<GameIntroDataConfig>();
     engine::ComponentRegistry::Register<CameraShake>();
     engine::ComponentRegistry::Register<CameraFollow>();
     engine::ComponentRegistry::Register<ShakeRandom>();
