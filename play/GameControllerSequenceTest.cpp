@@ -18,6 +18,7 @@
 #include "play/GamePlayTestSupport.h"
 #include "play/GameUI.h"
 #include "play/PreGameOverController.h"
+#include "engine/storage/File.h"
 #include "songs/MapData.h"
 
 namespace starcue {
@@ -29,15 +30,6 @@ using testing::kLead;
 
 class GameControllerSequenceTest : public testing::GamePlayTest {
 protected:
-    // Frames until `done`, at most `seconds` of game time; false when it never came.
-    static bool RunUntil(const std::function<bool()>& done, float seconds = 20.f) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine::Engine::RunFrames(1, kFrame);
-        }
-        return done();
-    }
-
     // A game-over panel and a revival panel in the display, as the scene's builder adds them.
     void AddPanels(GameController& play) {
         engine::GameObject* over = engine::GameObject::Create("GameOver", play.gameUI->transform());
@@ -273,6 +265,72 @@ TEST_F(GameControllerSequenceTest, AnOutputChangeRollsBackOnceAndRestartsOnOk) {
     EXPECT_NEAR(play->boxsContainer->transform()->position().y, containerBefore + play->boxSpeed * back, 1e-3);
     engine::Engine::RunFrames(240, kFrame);
     EXPECT_EQ(State(), GameState::PREPARING) << "the play waits for the popup's OK";
+}
+
+// A stage whose start sequence is three animated objects: one clip of 1 s on a state of speed 0,
+// a controller without clips, and another 1 s clip; `fixedMiddle` keeps the middle one from
+// being skipped.
+std::string StartSequenceStage(bool fixedMiddle) {
+    const std::string control = fixedMiddle ? R"(,{"type":"InGameAnimationControl","id":40,"fields":{"canIgnore":false}})" : "";
+    return R"({"root":{"name":"Stage test","id":1,"transform":{"id":2},"components":[{"type":"MapData","id":3,"fields":{
+        "musicInst":{"resource":"MusicData/test"},
+        "listStartAnimation":[{"ref":10},{"ref":20},{"ref":30}]}}],
+      "children":[
+        {"name":"Intro","id":10,"active":false,"transform":{"id":11},"components":[{"type":"Animator","id":12,"fields":{"runtimeAnimatorController":{"resource":"anim/still"}}}]},
+        {"name":"Empty","id":20,"active":false,"transform":{"id":21},"components":[{"type":"Animator","id":22,"fields":{"runtimeAnimatorController":{"resource":"anim/empty"}}})" +
+           control + R"(]},
+        {"name":"Outro","id":30,"active":false,"transform":{"id":31},"components":[{"type":"Animator","id":32,"fields":{"runtimeAnimatorController":{"resource":"anim/still"}}}]}]}})";
+}
+
+class StartSequenceTest : public GameControllerSequenceTest {
+protected:
+    void WriteStartSequence(bool fixedMiddle) {
+        WriteSong({}, 20.f);
+        ASSERT_TRUE(engine::File::WriteText(resources / "anim" / "still.controller",
+                                            R"({"clips":[{"name":"show","length":1,"loop":false}],
+                                                "layers":[{"states":[{"name":"show","clip":"show","speed":0}]}]})"));
+        ASSERT_TRUE(engine::File::WriteText(resources / "anim" / "empty.controller", R"({"layers":[{"states":[{"name":"none"}]}]})"));
+        ASSERT_TRUE(engine::File::WriteText(resources / "maps" / "test.json", StartSequenceStage(fixedMiddle)));
+    }
+    // Opens the game scene and counts the start sequence's done step.
+    GameController* Open() {
+        LevelController* level = LevelController::ins() ? LevelController::ins() : Wake();
+        level->StartGame(GameMode::FreePlay, "test", false);
+        engine::SceneManager::LoadScene(SceneController::SCENE_GAME());
+        engine::Engine::RunFrames(1, kFrame);
+        return GameController::THIS();
+    }
+    static engine::GameObject* StageObject(const char* name) {
+        engine::Transform* t = GameController::THIS()->mapData->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    }
+};
+
+TEST_F(StartSequenceTest, EachObjectShowsForItsFirstClipAStillStateAtSpeedOneAndNoClipForNoTime) {
+    WriteStartSequence(false);
+    GameController* play = Open();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(RunUntil([] { return GameController::THIS()->mapData && StageObject("Intro") && StageObject("Intro")->activeSelf(); }, 3.f));
+    const double began = engine::Time::time();
+    ASSERT_TRUE(RunUntil([] { return GameController::THIS()->isStartAnimationsDone; }, 5.f));
+    EXPECT_NEAR(engine::Time::time() - began, 2.0, 0.1) << "1 s, nothing, 1 s";
+    EXPECT_TRUE(play->startAnimations.empty()) << "the played objects are gone";
+    ASSERT_TRUE(RunUntil(MusicPlaying, 5.f)) << "and the play starts once";
+}
+
+TEST_F(StartSequenceTest, ASkipPassesTheSkippableObjectsAndStillPlaysTheOneThatIsNot) {
+    WriteStartSequence(true);
+    GameController* play = Open();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(RunUntil([] { return GameController::THIS()->mapData && StageObject("Intro") && StageObject("Intro")->activeSelf(); }, 3.f));
+    const double skippedAt = engine::Time::time();
+    play->SkipAnimation();
+    engine::Engine::RunFrames(1, kFrame);
+    EXPECT_FALSE(StageObject("Intro")->activeSelf()) << "the first is passed and hidden";
+    ASSERT_TRUE(RunUntil([] { return StageObject("Outro")->activeSelf(); }, 2.f)) << "the fixed one plays and the ones after it";
+    ASSERT_TRUE(RunUntil([] { return GameController::THIS()->isStartAnimationsDone; }, 3.f));
+    EXPECT_NEAR(engine::Time::time() - skippedAt, 1.0, 0.1) << "only the last one still took its second";
+    ASSERT_TRUE(RunUntil(MusicPlaying, 5.f));
 }
 
 }  // namespace

@@ -29,9 +29,10 @@ void GameIntroController::PreloadGameIntro() {
     if (!currentIntro) return;
     if (gameIntroContainer) gameIntroContainer->SetActive(true);
     if (youtubeVideoPlayer) {
-        if (youtubeVideoPlayer->youtubePlayer) {
-            youtubeVideoPlayer->youtubePlayer->videoId.clear();
-            youtubeVideoPlayer->youtubePlayer->address = currentIntro->url;
+        // The intro's video goes to the package player on the player's object.
+        if (auto* site = youtubeVideoPlayer->GetComponent<engine::VideoSitePlayer>()) {
+            site->videoId.clear();
+            site->address = currentIntro->url;
         }
         youtubeVideoPlayer->startTime = currentIntro->startTime;
         youtubeVideoPlayer->endTime = currentIntro->endTime;

@@ -223,6 +223,15 @@ protected:
         ADD_FAILURE() << "the music never reached " << t;
     }
 
+    // Frames until `done`, at most `seconds` of game time; false when it never came.
+    static bool RunUntil(const std::function<bool()>& done, float seconds = 20.f) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            engine::Engine::RunFrames(1, kFrame);
+        }
+        return done();
+    }
+
     // Frames until the play left PLAYING (its song ended or it was lost); at most `seconds`.
     static void RunUntilSongEnds(float seconds = 30.f) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
