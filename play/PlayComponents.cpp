@@ -102,7 +102,6 @@ void RegisterPlayScenes() {
         S::SCENE_GAME_CHALLENGE_SHOOTING_GAME(),
         LevelController::GetSceneGameName(GameMode::EventMode),
         LevelController::GetSceneGameName(GameMode::Food),
-        S::SCENE_GAME_RESULT(),
         S::SCENE_CHALLENGE_GAME_RESULT(),
         S::SCENE_TWO_CROONER_GAME_RESULT(),
         S::SCENE_FOOD_GAME_RESULT(),
