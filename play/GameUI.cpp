@@ -51,30 +51,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// Fills "{0}", "{1:...}"... with the arguments (each already formatted).
-std::string FillIndexed(const std::string& pattern, const std::vector<std::string>& args) {
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{') {
-            const size_t close = pattern.find('}', i);
-            if (close != std::string::npos) {
-                const std::string inside = pattern.substr(i + 1, close - i - 1);
-                const std::string number = inside.substr(0, inside.find(':'));
-                if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) {
-                    const size_t index = std::stoul(number);
-                    if (index < args.size()) {
-                        out += args[index];
-                        i = close;
-                        continue;
-                    }
-                }
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
-}
-
 // A number with at most one decimal ("0.#"): 1.26 -> "1.3", 1 -> "1".
 std::string OneDecimal(float value) {
     const double rounded = std::round(static_cast<double>(value) * 10.0) / 10.0;
@@ -117,7 +93,7 @@ void GameUI::UpdateScoreInfo() {
     if (level && level->isBotPlay) pattern = "BOT PLAY\n{3} | {4} | Speed:x{5:0.#}";
     else if (level && level->IsPracticeMode()) pattern = "PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}";
     else pattern = "{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}";
-    std::string text = FillIndexed(ITextTranslator::TextByEnglish(pattern), args);
+    std::string text = TextUtils::FillIndexed(ITextTranslator::TextByEnglish(pattern), args);
     if (AutoPlaySkill::TRIGGERED_AUTO_PLAY && !(level && (level->isBotPlay || level->IsPracticeMode()))) {
         text = "<color=#00ff00>AUTO PLAY</color>\n" + text;
     }
