@@ -149,11 +149,16 @@ void TutorialController::ShowLesson(const std::string& resource, std::function<v
     engine::GameObject* box = Spawn(resource);
     currentDialog = box;
     if (box) box->SetActive(true);
+    // The taps that move the dialogue on are not presses on the lanes.
+    if (GameController* game = Play()) game->canTouchedNote = false;
     const engine::Ref<TutorialController> self(this);
     IDialogBoxes::Play(box, "", [self, box = engine::Ref<engine::GameObject>(box), after] {
         if (after) after();
         if (!self) return;
-        if (GameController* game = self->Play()) game->ResumeTutorial();
+        if (GameController* game = self->Play()) {
+            game->canTouchedNote = true;
+            game->ResumeTutorial();
+        }
         self->DestroyHint();
         if (box) engine::Object::Destroy(box.get());
     });

@@ -117,6 +117,9 @@ TEST_F(TutorialControllerTest, EachLessonPausesThePlayUntilTheTapOrTheDialogueEn
     EXPECT_EQ(State(), GameState::PAUSE_TUTORIAL);
     ASSERT_EQ(dialogs.opened, std::vector<std::string>{"WrongTapDialog"});
     EXPECT_EQ(Hints("tutorial-warning"), 1);
+    const int misses = play->missCount;
+    Tap(2);  // a tap on the dialogue is no press on a lane
+    EXPECT_EQ(play->missCount, misses);
     dialogs.CloseAll();
     EXPECT_EQ(State(), GameState::PLAYING);
     engine::Engine::RunFrames(1, kFrame);
