@@ -24,13 +24,16 @@ std::string AppUsage() {
            "                      a headless run plays to the end and prints a \"result:\" line\n"
            "  --difficulty D      easy, normal (default), hard or hell\n"
            "  --bot               the song plays itself (always so headless without --song)\n"
-           "  --scene NAME        start in scene NAME instead of a song: StagePreview or Start\n"
+           "  --scene NAME        start in scene NAME instead (Home, ModeSelect4, StagePreview, Start, ...);\n"
+           "                      default: Home in a window without --song, else the song\n"
            "  --size WxH          the window's size in pixels (headless: the screen's), e.g. 1280x720\n"
            "  --data-dir DIR      keep saves and downloads in DIR (default: the XDG data folder)\n"
            "  --seed N            seed the random source, for repeatable runs\n"
            "  --screenshot FILE   write the last frame as a PNG file\n"
            "  --remote-config URL fetch the remote configuration from URL (https; http only to this\n"
-           "                      machine); default: remote_config.json in the data folder, if any\n";
+           "                      machine); default: remote_config.json in the data folder, if any\n"
+           "The exit status is 0 when the run did what was asked, 1 when it could not (no song to\n"
+           "play, a screenshot not written), 2 for a command line it does not understand.\n";
 }
 
 ParseResult ParseAppOptions(const std::vector<std::string>& args) {
@@ -103,7 +106,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--bot") {
             r.options.bot = true;
         } else if (a == "--screenshot") {
-            if (auto* v = value(i, a)) r.options.screenshot = *v;
+            if (auto* v = value(i, a)) {
+                if (v->empty()) r.error = "--screenshot needs a file name";
+                else r.options.screenshot = *v;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
         }

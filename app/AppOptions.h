@@ -13,7 +13,7 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<unsigned long long> seed;
     std::optional<std::string> screenshot;  // write the last frame as PNG
-    std::optional<std::string> scene;       // the first scene; default the stage preview
+    std::optional<std::string> scene;       // the first scene; default home in a window, else the stage preview
     // Where the remote configuration is fetched from (https, or http to this machine); without
     // it, "remote_config.json" in the data folder when present.
     std::optional<std::string> remoteConfig;

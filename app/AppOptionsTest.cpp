@@ -42,6 +42,7 @@ TEST(AppOptions, RejectsBadInput) {
         {{"--difficulty", "insane"}, "--difficulty needs easy, normal, hard or hell, not 'insane'"},
         {{"--remote-config", "http://config.example.org/c.json"}, "--remote-config needs an https address"},
         {{"--remote-config", "remote_config.json"}, "--remote-config needs an https address"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const auto& c : cases) {
         auto r = ParseAppOptions(c.args);

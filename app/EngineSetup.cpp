@@ -12,6 +12,7 @@
 #include "engine/services/VideoSitePlayer.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/video/VideoPlayer.h"
+#include "content/ContentComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "menus/MenusComponents.h"
 #include "menus/MenusScenes.h"
@@ -47,6 +48,7 @@ void RegisterEngineKinds() {
     RegisterStageAssets();
     RegisterMenusComponents();
     RegisterProgressionComponents();
+    RegisterContentComponents();
     RegisterModesComponents();
     RegisterOnlineComponents();
 }

@@ -20,6 +20,7 @@
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "foundation/FoundationTestSupport.h"
+#include "play/SceneController.h"
 
 namespace starcue {
 namespace {
@@ -106,6 +107,12 @@ TEST_F(PackagedContentTest, EveryRegisteredSceneBuildsWithoutAnError) {
         engine::Engine::RunFrames(30);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), name);
         EXPECT_EQ(ErrorLines(log), "") << name;
+        // A scene that holds its next scene back until the player taps (home) lets it in, so the
+        // next load is not queued behind it.
+        for (SceneController* controller : engine::FindObjectsOfType<SceneController>()) {
+            controller->sceneLoadOperation.AllowActivation();
+        }
+        engine::Engine::RunFrames(2);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,12 +25,13 @@
 #include "engine/services/LocalAnalytics.h"
 #include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/SceneNames.h"
 #include "online/OnlineComponents.h"
 
 namespace {
 
-// A headless run without --frames ends when the scene quits (the stage preview at the end of
-// its song); this bounds it at ten minutes of game time.
+// A headless run without --frames ends when the play leaves its game scene, or when a scene
+// quits (the stage preview at the end of its song); this bounds it at ten minutes of game time.
 constexpr int kDefaultHeadlessFrames = 36000;
 
 // The process-wide online managers, with the remote configuration from the given address.
@@ -40,8 +42,15 @@ void StartOnline(const starcue::AppOptions& options) {
     starcue::StartOnlineServices();
 }
 
-// Without --scene the game plays a song: the given one, else the tutorial, which plays itself
-// when there is no window (or with --bot).
+// False (said) when the first scene asked for is not one the game registered.
+bool HasScene(const std::string& name) {
+    if (engine::SceneManager::IsRegistered(name)) return true;
+    std::fprintf(stderr, "starcue: there is no scene named \"%s\"\n", name.c_str());
+    return false;
+}
+
+// The song the command line asks for: the given one, else the tutorial, which plays itself when
+// there is no window (or with --bot).
 starcue::PlayRequest Request(const starcue::AppOptions& options, bool headless) {
     starcue::PlayRequest request;
     if (options.song) request.songId = *options.song;
@@ -50,18 +59,26 @@ starcue::PlayRequest Request(const starcue::AppOptions& options, bool headless) 
     return request;
 }
 
-// Starts what the command line asks for: a scene, or a song. False when the song is unknown.
-bool StartFirstScene(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play, bool headless) {
-    if (options.scene) {
-        engine::SceneManager::LoadScene(*options.scene);
-        return true;
+// Starts what the command line asks for: a scene, or a song. A window without either opens on
+// the start-up road (the home scene), where a player picks a song; a headless run without
+// either plays the tutorial. The status when it cannot: 2 for a scene the game does not have,
+// 1 for a song it cannot play.
+int StartFirstScene(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play, bool headless) {
+    const bool home = !headless && !options.song && !options.bot && !options.difficulty;
+    if (options.scene || home) {
+        const std::string scene = options.scene.value_or(starcue::SceneNames::Get().SCENE_HOME);
+        if (!HasScene(scene)) return 2;
+        StartOnline(options);
+        engine::SceneManager::LoadScene(scene);
+        return 0;
     }
+    StartOnline(options);
     play.emplace(Request(options, headless));
     if (auto error = play->Start()) {
         std::fprintf(stderr, "starcue: %s\n", error->c_str());
-        return false;
+        return 1;
     }
-    return true;
+    return 0;
 }
 
 // A play that left its game scene: its result line, or why there is none.
@@ -85,6 +102,16 @@ void Pace(std::chrono::steady_clock::time_point& next) {
     else next = now;
 }
 
+// The program's status once the loop ended: what the game asked for, then the screenshot's.
+int ExitStatus(const starcue::AppOptions& options, bool shotWritten) {
+    if (int status = engine::Engine::exitStatus(); status != 0) return status;
+    if (options.screenshot && !shotWritten) {
+        std::fprintf(stderr, "starcue: no screenshot written to %s\n", options.screenshot->c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play) {
     auto next = std::chrono::steady_clock::now();
     int frames = 0;
@@ -96,38 +123,39 @@ int RunWindowed(engine::SdlWindow& window, const starcue::AppOptions& options, s
         ++frames;
         Pace(next);
     }
-    bool shotFailed = options.screenshot && window.renderer().screenshotPending();
-    if (options.screenshot && limit < 0) shotFailed = !window.renderer().SaveScreenshot(*options.screenshot);
+    bool shotWritten = window.renderer().screenshotWritten();
+    // A run that ended by itself (the song is over, the window was closed) keeps its last picture.
+    if (options.screenshot && !shotWritten && frames > 0 && (limit < 0 || frames < limit)) {
+        shotWritten = window.renderer().SaveScreenshot(*options.screenshot);
+    }
     std::printf("starcue: ran %d frames in a window (%s renderer) in scene %s\n", engine::Time::frameCount(),
                 window.rendererName().c_str(), engine::SceneManager::ActiveSceneName().c_str());
-    if (play && play->LeftGameScene()) return FinishPlay(*play) != 0 || shotFailed ? 1 : 0;
-    return shotFailed ? 1 : 0;
+    if (int status = ExitStatus(options, shotWritten); status != 0) return status;
+    return play && play->LeftGameScene() ? FinishPlay(*play) : 0;
 }
 
 int RunHeadless(const starcue::AppOptions& options, std::optional<starcue::PlayRun>& play) {
-    int frames = options.frames.value_or(kDefaultHeadlessFrames);
-    std::unique_ptr<engine::SdlRenderer> offscreen;
-    for (int i = 0; i < frames && !engine::Engine::QuitRequested(); ++i) {
+    const int frames = options.frames.value_or(kDefaultHeadlessFrames);
+    int ran = 0;
+    while (ran < frames && !engine::Engine::QuitRequested()) {
         if (play && play->LeftGameScene()) break;
-        if (options.screenshot && i == frames - 1) {
-            // Only the last frame is drawn, off screen, for the picture.
-            offscreen = engine::SdlRenderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height());
-            if (offscreen) {
-                offscreen->RequestScreenshot(*options.screenshot);
-                engine::RenderSystem::SetBackend(offscreen.get());
-            }
-        }
         engine::Engine::RunFrames(1);
+        ++ran;
     }
-    engine::RenderSystem::SetBackend(nullptr);
     std::printf("starcue: ran %d frames headless (%.2f s of game time) in scene %s\n", engine::Time::frameCount(),
                 engine::Time::time(), engine::SceneManager::ActiveSceneName().c_str());
-    if (options.screenshot && (!offscreen || offscreen->screenshotPending() || frames == 0)) {
-        engine::Log::Error("no screenshot written to " + *options.screenshot);
-        return 1;
+    bool shotWritten = false;
+    if (options.screenshot && ran > 0) {
+        // Only the last frame is drawn, off screen, for the picture: whether the run was cut
+        // short by --frames or ended with its song.
+        if (auto offscreen = engine::SdlRenderer::CreateOffscreen(engine::Screen::width(), engine::Screen::height())) {
+            offscreen->Draw(engine::RenderSystem::Capture());
+            shotWritten = offscreen->SaveScreenshot(*options.screenshot);
+        }
     }
-    if (play && !options.frames) return FinishPlay(*play);
-    if (play && play->LeftGameScene()) return FinishPlay(*play);
+    if (int status = ExitStatus(options, shotWritten); status != 0) return status;
+    // A play run to its end reports its result; one cut short by --frames only when it is over.
+    if (play && (!options.frames || play->LeftGameScene())) return FinishPlay(*play);
     return 0;
 }
 
@@ -144,6 +172,13 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(starcue::AppUsage().c_str(), stdout);
         return 0;
+    }
+    if (options.screenshot) {
+        // Said before a whole song is played for nothing.
+        if (std::string problem = engine::SdlRenderer::ScreenshotTargetProblem(*options.screenshot); !problem.empty()) {
+            std::fprintf(stderr, "starcue: cannot write the screenshot %s: %s\n", options.screenshot->c_str(), problem.c_str());
+            return 1;
+        }
     }
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.dataDir) engine::DataFolder::SetPath(*options.dataDir);
@@ -165,9 +200,9 @@ int main(int argc, char** argv) {
             // Real sound with a window; headless runs keep the silent virtual device.
             engine::AudioSettings::SetDevice(std::make_unique<engine::SdlAudioDevice>());
             starcue::RegisterGameScenes(/*quitAtSongEnd=*/false);
-            StartOnline(options);
             std::optional<starcue::PlayRun> play;
-            status = StartFirstScene(options, play, false) ? RunWindowed(*window, options, play) : 2;
+            status = StartFirstScene(options, play, false);
+            if (status == 0) status = RunWindowed(*window, options, play);
             window.reset();
             engine::Engine::Shutdown();
             return status;
@@ -179,9 +214,9 @@ int main(int argc, char** argv) {
     engine::Engine::Init(std::make_shared<engine::ManualClock>());
     if (options.width && options.height) engine::Screen::ReportSize(*options.width, *options.height);
     starcue::RegisterGameScenes(/*quitAtSongEnd=*/true);
-    StartOnline(options);
     std::optional<starcue::PlayRun> play;
-    status = StartFirstScene(options, play, true) ? RunHeadless(options, play) : 2;
+    status = StartFirstScene(options, play, true);
+    if (status == 0) status = RunHeadless(options, play);
     engine::Engine::Shutdown();
     return status;
 }

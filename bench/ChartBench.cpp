@@ -1,11 +1,14 @@
 // Reading a 10,000-note duel chart into LevelData (parse, records, notes, stable sort, side
 // conversion, copies, tempo intervals, remapping, combining on easy), beside the bare JSON parse
-// of the same text. Target: the whole read under 1.5 times the bare parse, and under 10 ms.
+// of the same text and simdjson's DOM parse of it. Targets: the whole read within 3 times
+// simdjson's parse (BM_SimdjsonDomParse), and under 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <simdjson.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -106,6 +109,18 @@ void BM_BareJsonParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_BareJsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const std::string& text = ChartText();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson refused the chart");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SimdjsonDomParse)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDuelChartIntoLevelData(benchmark::State& state) {
     World world;

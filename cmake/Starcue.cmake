@@ -1,6 +1,24 @@
 # Helpers shared by every folder: one library per folder, one test binary per folder.
 
-set(STARCUE_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Werror)
+# Warnings are errors in the builds developers and CI make (Debug, RelWithDebInfo), where they
+# catch real faults. A user's Release build prints them but never stops on one: an optimising
+# compiler's flow analysis has false positives that a user cannot act on.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  set(starcue_werror_default OFF)
+else()
+  set(starcue_werror_default ON)
+endif()
+option(STARCUE_WERROR "Treat compiler warnings as errors" ${starcue_werror_default})
+
+set(STARCUE_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor)
+if(STARCUE_WERROR)
+  list(APPEND STARCUE_WARNINGS -Werror)
+  # g++ 12 at -O3 reports overlapping copies inside std::string's own concatenation (GCC bug
+  # 105651); it stays a warning so that an optimised build with -Werror still builds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND STARCUE_WARNINGS -Wno-error=restrict)
+  endif()
+endif()
 
 function(starcue_flags target)
   target_compile_options(${target} PRIVATE ${STARCUE_WARNINGS})

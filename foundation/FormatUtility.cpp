@@ -102,6 +102,27 @@ bool FormatUtility::ContainsIgnoreCase(const std::vector<std::string>& texts, st
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return EqualsIgnoreCase(t, text); });
 }
 
+std::string FormatUtility::FoldCase(std::string_view text) {
+    const auto wide = Utf16(text);
+    if (!wide || wide->empty()) return std::string(text);
+    const int32_t length = static_cast<int32_t>(wide->size());
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t foldedLength = u_strFoldCase(nullptr, 0, wide->data(), length, U_FOLD_CASE_DEFAULT, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::string(text);
+    std::u16string folded(static_cast<size_t>(foldedLength), u'\0');
+    status = U_ZERO_ERROR;
+    u_strFoldCase(folded.data(), foldedLength, wide->data(), length, U_FOLD_CASE_DEFAULT, &status);
+    if (U_FAILURE(status)) return std::string(text);
+    int32_t utf8Length = 0;
+    status = U_ZERO_ERROR;
+    u_strToUTF8(nullptr, 0, &utf8Length, folded.data(), foldedLength, &status);
+    if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return std::string(text);
+    std::string out(static_cast<size_t>(utf8Length), '\0');
+    status = U_ZERO_ERROR;
+    u_strToUTF8(out.data(), utf8Length, nullptr, folded.data(), foldedLength, &status);
+    return U_SUCCESS(status) ? out : std::string(text);
+}
+
 bool FormatUtility::HasAnimParameter(std::string_view name, engine::Animator* animator) {
     return animator != nullptr && animator->HasParameter(name);
 }

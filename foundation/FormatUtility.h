@@ -32,6 +32,9 @@ public:
     // Whether some element equals `text` when both are case-folded (the whole of Unicode:
     // "ÉCOLE" holds "école"); false when empty.
     static bool ContainsIgnoreCase(const std::vector<std::string>& texts, std::string_view text);
+    // The text under Unicode's full case folding ("ĐẠI" -> "đại", "Straße" -> "strasse"), for
+    // case-blind searches; text that is not UTF-8 comes back as it is.
+    static std::string FoldCase(std::string_view text);
 
     // Whether the animator (or controller) has a parameter of exactly that name; false when it
     // is none or has no controller. Test before setting a parameter an animator may lack.

@@ -75,6 +75,18 @@ TEST(FormatUtility, ContainsIgnoreCase) {
     }
 }
 
+TEST(FormatUtility, FoldCase) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Neon RIDE", "neon ride"},
+        {"ĐÊM ĐÔNG", "đêm đông"},   // Vietnamese capitals keep their marks
+        {"Straße", "strasse"},      // full folding
+        {"МОСКВА", "москва"},
+        {"", ""},
+        {"\xff\xfe", "\xff\xfe"},  // not UTF-8: as it was
+    };
+    for (const auto& [text, folded] : cases) EXPECT_EQ(FormatUtility::FoldCase(text), folded) << text;
+}
+
 class HasAnimParameterTest : public engine::testing::EngineTest {};
 
 TEST_F(HasAnimParameterTest, OnlyAnExactlyNamedParameterOfAPresentController) {

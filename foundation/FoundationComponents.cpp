@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "foundation/AutoSetMainCamera.h"
+#include "foundation/BaseObjectEnableCondition.h"
 #include "foundation/ButtonTrigger.h"
 #include "foundation/ChangeMaterialColor.h"
 #include "foundation/ColliderDetector.h"
@@ -22,6 +23,7 @@ namespace starcue {
 
 void RegisterFoundationComponents() {
     engine::ComponentRegistry::Register<DataTransaction>();
+    engine::ComponentRegistry::Register<ObjectEnableByGameModeCondition>();
     engine::ComponentRegistry::Register<NumberRunning>();
     engine::ComponentRegistry::Register<PoolItemComponent>();
     engine::ComponentRegistry::Register<RoutineFunction>();

@@ -157,11 +157,53 @@ const auto kIntFields = std::to_array({
 });
 #undef FIELD
 
+// Every text field by name: a text field added to GameConfig.h belongs here too.
+#define TEXT_FIELD(name) std::pair<std::string_view, std::string*>{#name, &GameConfig::name}
+const auto kTextFields = std::to_array({
+    TEXT_FIELD(MAIN_GAME_ID),
+    TEXT_FIELD(TUTORIAL_SONG_ID),
+    TEXT_FIELD(UNLOCK_CHARACTER_ID_DEFAULT),
+    TEXT_FIELD(DEFAULT_GUN_ID),
+    TEXT_FIELD(ADMOB_BANNER_ID),
+    TEXT_FIELD(ADMOB_FULL_ID),
+    TEXT_FIELD(ADMOB_REWARD_ID),
+    TEXT_FIELD(ADMOB_REWARD_FULL_ID),
+    TEXT_FIELD(ADMOB_OPEN_ADS_ID),
+    TEXT_FIELD(DEFAULT_SONG_ADS_TARGET_URL),
+    TEXT_FIELD(COUNTRY_NEED_CONTACT_ADMIN),
+    TEXT_FIELD(GAME_VERSION_STR),
+    TEXT_FIELD(WEEK_ID_HAS_NEW_VERSION),
+    TEXT_FIELD(NEW_VERSION_GAME_DIALOG_MESSAGE),
+    TEXT_FIELD(NEW_VERSION_GAME_URL),
+    TEXT_FIELD(NEW_VERSION_GAME_URL_FORCE_UPDATE),
+    TEXT_FIELD(DISCORD_URL),
+    TEXT_FIELD(FACEBOOK_URL),
+    TEXT_FIELD(TIKTOK_URL),
+    TEXT_FIELD(YOUTUBE_URL),
+    TEXT_FIELD(PRIVACY_POLICY_URL),
+    TEXT_FIELD(SONG_DATA_URL),
+    TEXT_FIELD(SONG_DATA_ADS_URL),
+    TEXT_FIELD(CHARACTER_CLOUD_URL),
+    TEXT_FIELD(HEALTHBAR_CLOUD_URL),
+    TEXT_FIELD(NOTE_CLOUD_URL),
+    TEXT_FIELD(TOUCH_EFFECT_CLOUD_URL),
+    TEXT_FIELD(COMBO_TEXT_EFFECT_CLOUD_URL),
+    TEXT_FIELD(COUNT_DOWN_START_GAME_CLOUD_URL),
+    TEXT_FIELD(CREDIT_URL),
+});
+#undef TEXT_FIELD
+
 }  // namespace
 
 std::optional<int> GameConfig::GetIntField(std::string_view name) {
     auto it = std::find_if(kIntFields.begin(), kIntFields.end(), [&](const auto& f) { return f.first == name; });
     if (it == kIntFields.end()) return std::nullopt;
+    return *it->second;
+}
+
+std::optional<std::string> GameConfig::GetTextField(std::string_view name) {
+    auto it = std::find_if(kTextFields.begin(), kTextFields.end(), [&](const auto& f) { return f.first == name; });
+    if (it == kTextFields.end()) return std::nullopt;
     return *it->second;
 }
 

@@ -30,6 +30,9 @@ public:
     // Current value of the int field of exactly that name (case-sensitive); none when no int
     // field is called so. Scene switches name their default field this way.
     static std::optional<int> GetIntField(std::string_view name);
+    // Current value of the text field of exactly that name; none when there is none (link
+    // buttons name their address this way).
+    static std::optional<std::string> GetTextField(std::string_view name);
 
     // The store's details page of this application; `applicationId` is the package identifier
     // the platform reports for the running app.

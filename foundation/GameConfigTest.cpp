@@ -90,6 +90,17 @@ TEST(GameConfig, IntFieldsAreFoundByExactName) {
     GameConfig::MAX_HEALTH = saved;
 }
 
+TEST(GameConfig, TextFieldsAreFoundByTheirExactNameWithTheirCurrentValue) {
+    const std::string saved = GameConfig::DISCORD_URL;
+    GameConfig::DISCORD_URL = "https://chat.example/new";  // as a remote value would
+    EXPECT_EQ(GameConfig::GetTextField("DISCORD_URL"), "https://chat.example/new");
+    EXPECT_EQ(GameConfig::GetTextField("PRIVACY_POLICY_URL"), "");
+    for (const char* name : {"discord_url", "MAX_HEALTH", "LANGUAGES_CODE", ""}) {
+        EXPECT_EQ(GameConfig::GetTextField(name), std::nullopt) << name;
+    }
+    GameConfig::DISCORD_URL = saved;
+}
+
 TEST(GameConfig, GameUrlIsTheStorePageOfTheRunningApp) {
     EXPECT_EQ(GameConfig::GAME_URL("com.corvanelab.Starcue"),
               "https://play.google.com/store/apps/details?id=com.corvanelab.Starcue");

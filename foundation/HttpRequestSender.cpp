@@ -3,6 +3,7 @@
 #include "engine/core/AsciiText.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/services/UrlOpener.h"
 #include "foundation/GameConfig.h"
 #include "foundation/RequestResult.h"
 
@@ -86,21 +87,7 @@ std::string HttpRequestSender::PathOf(std::string_view url) {
     return std::string(url.substr(path, end == std::string_view::npos ? std::string_view::npos : end - path));
 }
 
-bool HttpRequestSender::IsSecureAddress(std::string_view url) {
-    const bool https = engine::StartsWithNoCase(url, "https://");
-    if (!https && !engine::StartsWithNoCase(url, "http://")) return false;
-    std::string_view rest = url.substr(https ? 8 : 7);
-    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-    if (authority.empty() || authority.find('@') != std::string_view::npos) return false;
-    if (https) return authority.find_first_of(" \t\r\n") == std::string_view::npos && authority[0] != ':';
-    std::string host = engine::ToLowerAscii(authority);
-    if (host.starts_with("[::1]")) host = host.substr(5);
-    else if (host.starts_with("127.0.0.1")) host = host.substr(9);
-    else if (host.starts_with("localhost")) host = host.substr(9);
-    else return false;
-    // Only a port may follow the loopback name ("127.0.0.1.example.org" is another host).
-    return host.empty() || (host[0] == ':' && host.find_first_not_of("0123456789", 1) == std::string::npos);
-}
+bool HttpRequestSender::IsSecureAddress(std::string_view url) { return engine::UrlOpener::IsSecurelyOpenable(url); }
 
 engine::Routine HttpRequestSender::Get(std::string url, HttpParams headers, std::optional<HttpParams> queries) {
     engine::WebRequest request = Prepare(engine::WebRequest::Get(FullUrl(url, queries)), headers);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace starcue {
 
 void IAdvertService::RewardedAd(std::function<void()> onReward, std::function<void()> onFailure) {
@@ -12,10 +14,10 @@ void IAdvertService::RewardedAd(std::function<void()> onReward, std::function<vo
     }
 }
 
-void IAdvertService::RewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure, std::function<void()> onSkip,
-                                bool hideLoading) {
+void IAdvertService::RewardedAd(std::function<void()> onReward, std::function<void()> onFailure,
+                                std::function<void()> onSkip) {
     if (IAdvertService* service = ServicePort<IAdvertService>::Get()) {
-        service->ShowRewardedAdWithSkip(std::move(onSuccess), std::move(onFailure), std::move(onSkip), hideLoading);
+        service->ShowRewardedAdWithSkip(std::move(onReward), std::move(onFailure), std::move(onSkip));
     } else if (onFailure) {
         onFailure();
     }
@@ -50,9 +52,48 @@ void IAdvertService::HideBanner(bool force) {
     if (IAdvertService* service = ServicePort<IAdvertService>::Get()) service->hideBannerView(force);
 }
 
+void IAppOpenAdverts::LoadAds(std::function<void()> onLoaded) {
+    if (IAppOpenAdverts* service = ServicePort<IAppOpenAdverts>::Get()) service->AppOpen_LoadAds(std::move(onLoaded));
+}
+
+void IAppOpenAdverts::ShowAdIfAvailable(bool flag) {
+    if (IAppOpenAdverts* service = ServicePort<IAppOpenAdverts>::Get()) service->AppOpen_ShowAdIfAvailable(flag);
+}
+
+void IAdvertConsent::Run() {
+    if (IAdvertConsent* service = ServicePort<IAdvertConsent>::Get()) service->Init();
+}
+
+void INetworkCheck::Check(std::function<void(bool)> callback) {
+    if (INetworkCheck* service = ServicePort<INetworkCheck>::Get()) {
+        service->checkNetwork(std::move(callback));
+        return;
+    }
+    engine::Log::Warning("no network status to check with: counted as reachable");
+    if (callback) callback(true);
+}
+
+void ICountryLookup::Lookup(std::function<void(bool, std::string)> callback) {
+    if (ICountryLookup* service = ServicePort<ICountryLookup>::Get()) {
+        service->GetCurrentGeoCountry(std::move(callback));
+    } else if (callback) {
+        callback(false, "");
+    }
+}
+
 int IRemoteConfig::RemoteInt(const std::string& key, int defaultValue) {
     IRemoteConfig* service = ServicePort<IRemoteConfig>::Get();
     return service ? service->GetRemoteInt(key, defaultValue) : defaultValue;
+}
+
+bool IRemoteConfig::Loaded() {
+    IRemoteConfig* service = ServicePort<IRemoteConfig>::Get();
+    return service && service->IsLoaded();
+}
+
+std::string IRemoteConfig::RemoteString(const std::string& key, const std::string& defaultValue) {
+    IRemoteConfig* service = ServicePort<IRemoteConfig>::Get();
+    return service ? service->GetRemoteString(key, defaultValue) : defaultValue;
 }
 
 }  // namespace starcue

@@ -1,6 +1,7 @@
 #include "foundation/PrefsStore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -258,7 +259,19 @@ void PrefsStore::SetSongDataAdsUrlDownloaded(std::string_view address) {
     Store().SetString("SongDataAdsUrlDownloaded", address);
 }
 std::string PrefsStore::GetCountryCode() { return Store().GetString("country_code", ""); }
-void PrefsStore::SetCountryCode(std::string_view code) { Store().SetString("country_code", code); }
+void PrefsStore::SetCountryCode(std::string_view code) {
+    // The code comes from a web service and is shown and compared as an ISO 3166 code.
+    const bool letters = code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    if (!letters) {
+        engine::Log::Error("not storing the country code \"" + std::string(code.substr(0, 16)) + "\": not two letters");
+        return;
+    }
+    std::string upper(code);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+    Store().SetString("country_code", upper);
+}
 
 bool PrefsStore::IsEngineVersionUnchanged(std::string_view applicationVersion) {
     if (Store().GetString("LogCurrentEngineVersion", "") == applicationVersion) return true;

@@ -131,7 +131,6 @@ TEST_F(PrefsStoreTest, TextsUseTheirKeysAndDefaults) {
         {"last_time_out_game", "", PrefsStore::GetLastTimeOutGame, PrefsStore::SetLastTimeOutGame},
         {"SongDataUrlDownloaded", "", PrefsStore::GetSongDataUrlDownloaded, PrefsStore::SetSongDataUrlDownloaded},
         {"SongDataAdsUrlDownloaded", "", PrefsStore::GetSongDataAdsUrlDownloaded, PrefsStore::SetSongDataAdsUrlDownloaded},
-        {"country_code", "", PrefsStore::GetCountryCode, PrefsStore::SetCountryCode},
         {"current_gun_id", GameConfig::DEFAULT_GUN_ID, PrefsStore::GetCurrentGunId, PrefsStore::SetCurrentGunId},
     };
     for (const auto& c : cases) {
@@ -139,6 +138,23 @@ TEST_F(PrefsStoreTest, TextsUseTheirKeysAndDefaults) {
         c.set("value");
         EXPECT_EQ(Store().GetString(c.key, "<none>"), "value") << c.key;
         EXPECT_EQ(c.get(), "value") << c.key;
+    }
+}
+
+TEST_F(PrefsStoreTest, ACountryCodeFromOutsideIsStoredOnlyAsTwoLetters) {
+    EXPECT_EQ(PrefsStore::GetCountryCode(), "");
+    struct Case {
+        const char* answer;
+        const char* stored;  // after the answer
+        bool refused;
+    };
+    const Case cases[] = {{"vn", "VN", false}, {"De", "DE", false}, {"USA", "DE", true}, {"", "DE", true},
+                          {"1A", "DE", true},  {"<b", "DE", true},  {"\xc3\xa9", "DE", true}};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        PrefsStore::SetCountryCode(c.answer);
+        EXPECT_EQ(Store().GetString("country_code", "<none>"), c.stored) << c.answer;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.refused ? 1 : 0) << c.answer;
     }
 }
 

@@ -17,12 +17,12 @@ void IToastService::Show(const std::string& text, int kind, std::function<void()
 
 std::string ITextTranslator::Text(const std::string& textId, const std::string& englishDefault) {
     ITextTranslator* service = ServicePort<ITextTranslator>::Get();
-    return service ? service->GetCurrentLanguageText(textId, englishDefault) : englishDefault;
+    return service ? service->Translate(textId, englishDefault) : englishDefault;
 }
 
 std::string ITextTranslator::TextByEnglish(const std::string& english) {
     ITextTranslator* service = ServicePort<ITextTranslator>::Get();
-    return service ? service->GetCurrentLanguageTextByContentDefault(english) : english;
+    return service ? service->TranslateEnglish(english) : english;
 }
 
 void ICommonPopup::ShowPopup(const std::string& title, const std::string& text, const std::string& buttonText,
@@ -56,6 +56,10 @@ void ISceneLoading::Start() {
 
 void ISceneLoading::End() {
     if (ISceneLoading* service = ServicePort<ISceneLoading>::Get()) service->EndLoading();
+}
+
+void ISceneLoading::ShowText(const std::string& text) {
+    if (ISceneLoading* service = ServicePort<ISceneLoading>::Get()) service->ShowCustomLoadingText(text);
 }
 
 }  // namespace starcue

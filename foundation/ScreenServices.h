@@ -21,13 +21,18 @@ public:
     static void Show(const std::string& text, int kind = 0, std::function<void()> callback = {});
 };
 
+// Marks an English text that is translated later, where it is shown (option names kept in a
+// list, say). It returns the text unchanged; the localisation table's check finds the texts
+// passed to it, as it finds those passed to the lookups.
+constexpr const char* TranslatableText(const char* english) { return english; }
+
 class ITextTranslator {
 public:
     virtual ~ITextTranslator() = default;
     // The text of `textId` in the player's language; `englishDefault` when there is no entry.
-    virtual std::string GetCurrentLanguageText(const std::string& textId, const std::string& englishDefault) = 0;
+    virtual std::string Translate(const std::string& textId, const std::string& englishDefault) = 0;
     // The translation of an English text; the text itself when there is none.
-    virtual std::string GetCurrentLanguageTextByContentDefault(const std::string& english) = 0;
+    virtual std::string TranslateEnglish(const std::string& english) = 0;
 
     static std::string Text(const std::string& textId, const std::string& englishDefault);
     static std::string TextByEnglish(const std::string& english);
@@ -63,9 +68,12 @@ public:
     virtual ~ISceneLoading() = default;
     virtual void StartLoading() = 0;
     virtual void EndLoading() = 0;
+    // Replaces the loading screen's text (download progress); `text` is already translated.
+    virtual void ShowCustomLoadingText(const std::string& /*text*/) {}
 
     static void Start();
     static void End();
+    static void ShowText(const std::string& text);
 };
 
 }  // namespace starcue

@@ -75,11 +75,11 @@ engine::Routine UIObjectUtils::LoadImageRoutine(engine::Ref<engine::RawImage> ra
     }
     engine::WebRequest request = engine::WebRequest::Get(imagePath);
     if (showLoading) {
-        if (ILoadingOverlay* overlay = ILoadingOverlay::Current()) overlay->StartLoading(0.5f);
+        ILoadingOverlay::Start(0.5f);
     }
     co_await request.SendWebRequest();
     if (showLoading) {
-        if (ILoadingOverlay* overlay = ILoadingOverlay::Current()) overlay->EndLoading(0.5f);
+        ILoadingOverlay::End(0.5f);
     }
     if (request.result() != engine::WebRequestResult::Success) {
         fail(imagePath + ": " + request.error());

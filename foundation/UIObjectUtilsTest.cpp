@@ -97,6 +97,7 @@ public:
     void Awake() override { ILoadingOverlay::SetCurrent(this); }
     void StartLoading(float) override { ++started; }
     void EndLoading(float) override { ++ended; }
+    void ShowCustomLoadingText(const std::string&) override {}
     int started = 0, ended = 0;
 };
 

@@ -30,7 +30,8 @@ protected:
     RecommendAdjustLatencyDialog* MakeDialog(engine::GameObject* root) {
         engine::GameObject* canvas = engine::GameObject::Create("canvas", root->transform());
         auto* dialog = engine::GameObject::Create("dialog", canvas->transform())->AddComponent<RecommendAdjustLatencyDialog>();
-        dialog->lines = {"Calibrate?", "Tap done when it sounds right."};
+        dialog->lines = {":bf:Calibrate?", ":bf:Tap done when it sounds right."};
+        dialog->lineIndex = 0;  // the question is shown
         dialog->dialogText = engine::GameObject::Create("text", dialog->transform())->AddComponent<engine::Text>();
         dialog->buttonYes = engine::GameObject::Create("yes", dialog->transform());
         dialog->buttonNo = engine::GameObject::Create("no", dialog->transform());
@@ -93,7 +94,7 @@ TEST_F(RecommendAdjustLatencyDialogTest, YesInAPlayOpensTheCalibrationOverThePla
     EXPECT_TRUE(settings->activeInHierarchy());
     EXPECT_TRUE(calibration->activeInHierarchy());
     EXPECT_EQ(SettingController::CurrentAudioOutputDeviceSelected, "bluetooth");
-    EXPECT_EQ(dialog->dialogText->text, "Tap done when it sounds right.");
+    EXPECT_EQ(dialog->currentText, "Tap done when it sounds right.") << "the next line is being typed";
     EXPECT_FALSE(dialog->buttonYes->activeSelf());
     EXPECT_FALSE(dialog->buttonNo->activeSelf());
     EXPECT_TRUE(dialog->buttonContinue->activeSelf());

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "content/AssetDeliveryDownload.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +20,7 @@
 #include "menus/ToastManager.h"
 #include "play/LevelController.h"
 #include "songs/LevelData.h"
+#include "songs/MapDelivery.h"
 #include "songs/MapData.h"
 #include "songs/MusicPlayer.h"
 
@@ -32,7 +32,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void Toast(const std::string& textId, const std::string& english) {
+void ShowToast(const std::string& textId, const std::string& english) {
     ToastManager::Instance()->showToast(TextTranslator::GetCurrentLanguageText(textId, english), 0, {});
 }
 
@@ -64,7 +64,7 @@ void SettingMusicDelayController::LoadSong() {
         return;
     }
     const Song song = *listed;  // the list may be replaced while the audio loads
-    engine::GameObject* map = AssetDeliveryDownload::Instance()->GetMap(song);
+    engine::GameObject* map = IMapDelivery::Current().GetMap(song);
     MapData* mapData = map ? map->GetComponent<MapData>() : nullptr;
     // The chart first: the player may report its audio during LoadSongAudio.
     levelData->Init(song.id, song.GetFileId() + game->gameDifficultyText(), mapData);
@@ -95,7 +95,7 @@ void SettingMusicDelayController::OnSongLoaded() {
 
 void SettingMusicDelayController::OnSongLoadFailed() {
     StopListening();
-    Toast("text_3008", "Failed");
+    ShowToast("text_3008", "Failed");
 }
 
 void SettingMusicDelayController::BuildTimeLine() {
@@ -226,7 +226,7 @@ void SettingMusicDelayController::ApplyOffsetTimeToSlider() {
 
 void SettingMusicDelayController::SaveOffsetTime() {
     SettingController::SetTimeNoteDelay(std::floor(SliderValue()), SettingController::CurrentAudioOutputDeviceSelected);
-    Toast("text_3007", "Successfully");
+    ShowToast("text_3007", "Successfully");
 }
 
 void SettingMusicDelayController::OnReplay() {

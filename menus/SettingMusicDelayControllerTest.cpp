@@ -29,6 +29,7 @@
 #include "menus/SettingMusicDelayController.h"
 #include "menus/ToastManager.h"
 #include "play/LevelController.h"
+#include "content/ContentComponents.h"
 #include "songs/LevelData.h"
 #include "songs/MusicPlayer.h"
 #include "songs/SongsComponents.h"
@@ -52,6 +53,7 @@ protected:
         engine::RegisterRenderComponents();
         RegisterStageComponents();
         RegisterSongsComponents();
+        RegisterContentComponents();
         const char* source = std::getenv("STARCUE_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         builtIn = std::filesystem::path(source) / "resources";

@@ -93,10 +93,10 @@ void StagePreview::Update() {
 void StagePreview::OnMapDownloadFailed(const Song& song) { Fail("the music of \"" + song.id + "\" could not be loaded"); }
 
 void StagePreview::Fail(const std::string& why) {
-    engine::Log::Error("stage preview: " + why);
-    std::printf("starcue: no song to play: %s\n", why.c_str());
+    // With nothing to play the preview has nothing to show, in a window or not.
+    engine::Log::Error("cannot play the song \"" + std::string(kStagePreviewSongId) + "\": " + why);
     ended = true;
-    if (quitAtEnd) engine::Engine::Quit();
+    engine::Engine::Quit(1);
 }
 
 void BuildStagePreviewScene(bool quitAtEnd) {

@@ -3,7 +3,8 @@
 // song "tutorial" plays on its stage; both singers dance to the music's beat and sing the
 // chart's notes of their side, the background singer dances along. Each beat and the end of the
 // song are printed, so a headless run shows what a window would; a headless run ends with the
-// song.
+// song. When the song cannot be played (no catalogue, a broken stage, no music) the program
+// ends with status 1.
 #include <string>
 
 #include "play/GameController.h"

@@ -1,7 +1,9 @@
 #include "online/AdsManager.h"
 
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,6 +30,12 @@ const std::string& UnitOf(engine::AdvertKind kind) {
 }
 
 }  // namespace
+
+void AdsManager::Init(bool /*isLoadAds*/) {
+    if (isInitialized) return;
+    isInitialized = true;
+    engine::Services::adverts().Initialize([] { engine::Log::Info("AdsManager: the advertising service started"); });
+}
 
 // One request's three answers, of which exactly one is given.
 struct AdsManager::Answer {
@@ -78,11 +86,16 @@ void AdsManager::ShowRewardedKind(int kindIndex, std::shared_ptr<Answer> answer)
             engine::Log::Warning("AdsManager: the advert failed to show: " + e.message);
             answer->Give(answer->onFailure);
         });
+        // A rewarded kind counts when it grants its reward (before it closes); a close without
+        // the reward is a skip. The interstitial fallback counts once it closes.
         advert->onClosed.AddListener([answer, rewarded, rewardedKind] {
-            if (!rewardedKind || *rewarded) answer->Give(answer->onSuccess);
-            else answer->Give(answer->onSkip);
+            if (!rewardedKind) answer->Give(answer->onSuccess);
+            else if (!*rewarded) answer->Give(answer->onSkip);
         });
-        advert->Show([rewarded](const engine::AdvertReward&) { *rewarded = true; });
+        advert->Show([answer, rewarded](const engine::AdvertReward&) {
+            *rewarded = true;
+            answer->Give(answer->onSuccess);
+        });
     });
 }
 
@@ -130,10 +143,12 @@ void AdsManager::ShowRewardedInterstitialAd(std::function<void()> onReward, std:
         answer->Give(answer->onFailure);
     });
     advert->onClosed.AddListener([answer, rewarded] {
-        if (*rewarded) answer->Give(answer->onSuccess);
-        else answer->Give(answer->onSkip);
+        if (!*rewarded) answer->Give(answer->onSkip);
     });
-    advert->Show([rewarded](const engine::AdvertReward&) { *rewarded = true; });
+    advert->Show([answer, rewarded](const engine::AdvertReward&) {
+        *rewarded = true;
+        answer->Give(answer->onSuccess);
+    });
     RequestRewardedInterstitial();  // the next one
 }
 
@@ -163,24 +178,7 @@ void AdsManager::hideBannerView(bool /*force*/) {
 }
 
 void AdsManager::ShowRewardedAd(std::function<void()> onReward, std::function<void()> onFailure) {
-    engine::Ref<AdsManager> self(this);
-    engine::Services::adverts().Load(
-        engine::AdvertKind::Rewarded, GameConfig::ADMOB_REWARD_ID,
-        [self, onReward, onFailure](std::shared_ptr<engine::Advert> advert, const engine::AdvertError* error) {
-            if (!advert || !advert->CanShowAd()) {
-                engine::Log::Warning("AdsManager: no rewarded advert: " + Why(error));
-                if (onFailure) onFailure();
-                return;
-            }
-            if (self) self->current = advert;
-            advert->onFailedToShow.AddListener([onFailure](const engine::AdvertError& e) {
-                engine::Log::Warning("AdsManager: the rewarded advert failed to show: " + e.message);
-                if (onFailure) onFailure();
-            });
-            advert->Show([onReward](const engine::AdvertReward&) {
-                if (onReward) onReward();
-            });
-        });
+    ShowRewardedAd(std::move(onReward), std::move(onFailure), {}, false);
 }
 
 void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed) {

@@ -34,9 +34,10 @@ public:
     // Closing a rewarded kind without its reward is a skip.
     void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFailure, std::function<void()> onSkip,
                         bool hideLoading);
-    void ShowRewardedAdWithSkip(std::function<void()> onSuccess, std::function<void()> onFailure, std::function<void()> onSkip,
-                                bool hideLoading) override {
-        ShowRewardedAd(std::move(onSuccess), std::move(onFailure), std::move(onSkip), hideLoading);
+    // The callers of the service end their own loading cover.
+    void ShowRewardedAdWithSkip(std::function<void()> onReward, std::function<void()> onFailure,
+                                std::function<void()> onSkip) override {
+        ShowRewardedAd(std::move(onReward), std::move(onFailure), std::move(onSkip), false);
     }
     void ShowRewardedInterstitialAd(std::function<void()> onReward, std::function<void()> onFail, std::function<void()> onSkip) override;
     bool IsRewardedInterstitialAdReady() override;
@@ -45,6 +46,9 @@ public:
     void hideBannerView(bool force) override;
 
     std::shared_ptr<engine::BannerView> bannerView;  // none until first shown
+    // Starts the advertising service once (the consent step calls it).
+    void Init(bool isLoadAds);
+    bool isInitialized = false;
 
 private:
     struct Answer;

@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "foundation/FeatureId.h"
-#include "online/BaseObjectEnableCondition.h"
+#include "foundation/BaseObjectEnableCondition.h"
 
 namespace starcue {
 

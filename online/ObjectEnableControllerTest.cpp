@@ -10,7 +10,7 @@
 #include "foundation/GameConfig.h"
 #include "foundation/PlayOptions.h"
 #include "online/GroupObjectEnableController.h"
-#include "online/ObjectEnableByGameModeCondition.h"
+#include "foundation/BaseObjectEnableCondition.h"
 #include "online/OnlineTestSupport.h"
 
 namespace starcue {

@@ -24,7 +24,7 @@ protected:
         const char* source = std::getenv("STARCUE_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         engine::Resources::SetRoot(std::filesystem::path(source) / "resources");
-        testing::RegisterPlayKinds();
+        RegisterPlayAndBelow();
         RegisterStageComponents();  // the packaged stages' singers
         RegisterStageAssets();
     }

@@ -65,7 +65,7 @@ void GameController::Awake() {
 
 void GameController::Start() {
     SceneController::Start();
-    IStageAssets::UnloadAll();
+    StageAssets::UnloadAll();
     if (GameConfig::AUTO_PLAY && bottom1Transform) {
         engine::Vector3 p = bottom1Transform->localPosition();
         p.y = -2.85f;

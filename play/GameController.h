@@ -143,6 +143,8 @@ public:
     float GetStartSpeed() const;
     void resetSpeed();
     void ChangeSpeed(float speed);
+    // The feed time of this moment: the play time during the lead-in, then music + timeMoving.
+    void RefreshFeedTime();
     void ChangeScrollSpeed(float multiple, float duration);
     void AddScrollSpeed(float amount, float duration);
     float GetSpeedRate() const { return baseBoxSpeed > 0.f ? boxSpeed / baseBoxSpeed : 1.f; }

@@ -66,8 +66,7 @@ void GameController::PlayNoteFeedFrame() {
     timeSinceFocusChange += dt;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
         movedTime += dt;
-        const float music = musicController ? musicController->GetCurrentTimePlay() : 0.f;
-        feedTime = movedTime < timeMoving ? movedTime : music + timeMoving;
+        RefreshFeedTime();
         SpawnDueNotes();
         ScrollBoxes();
         if (musicController && musicController->CheckEndSong()) EndSong();
@@ -402,14 +401,23 @@ float GameController::GetStartSpeed() const {
 void GameController::resetSpeed() {
     boxSpeed = GetStartSpeed();
     timeMoving = distanceMoving / boxSpeed;
+    RefreshFeedTime();
     RepositionBoxes();
     Logger::Log("resetSpeed :: " + std::to_string(boxSpeed) + " - timeMoving :: " + std::to_string(timeMoving));
+}
+
+void GameController::RefreshFeedTime() {
+    const float music = musicController ? musicController->GetCurrentTimePlay() : 0.f;
+    feedTime = movedTime < timeMoving ? movedTime : music + timeMoving;
 }
 
 void GameController::ChangeSpeed(float speed) {
     if (speed <= 0.f) return;
     boxSpeed = speed;
     timeMoving = distanceMoving / speed;
+    // Mend: the feed time follows the new travel time at once; with last frame's value every
+    // note on screen would be placed off by the change in travel time.
+    RefreshFeedTime();
     RepositionBoxes();
 }
 

@@ -98,16 +98,16 @@ engine::Routine GameController::LoadLevelRoutine(Song song) {
         } else if (level && level->mapPreload && EndsWith(level->mapPreloadId, song.id) && difficulty == GameDifficulty::normal) {
             tMap = engine::Instantiate(*level->mapPreload);
         } else {
-            co_await IStageDelivery::MakePresent(song);
+            co_await StageAssets::MakePresent(song);
             if (!song.isIncludeInBuild && !song.StartAnimationTemplateId.empty()) {
-                if (engine::GameObject* start = IStageAssets::BundleAsset(song, song.StartAnimationTemplateId)) {
+                if (engine::GameObject* start = StageAssets::BundleAsset(song.StartAnimationTemplateId)) {
                     engine::GameObject* clone = engine::Instantiate(*start, background->transform());
                     startAnimations = {clone};
                     startAnimationsSet = true;
                     PlayStartAnimations();
                 }
             }
-            engine::GameObject* stageTemplate = IStageAssets::Map(song);
+            engine::GameObject* stageTemplate = StageAssets::Map(song);
             if (!stageTemplate) {
                 OnMapDownloadFailed(song);
                 co_return;
@@ -134,8 +134,8 @@ engine::Routine GameController::LoadLevelRoutine(Song song) {
         engine::GameObject* chosen = nullptr;
         if (mapSong) {
             const Song copy = *mapSong;
-            co_await IStageDelivery::MakePresent(copy);
-            chosen = IStageAssets::Map(copy);
+            co_await StageAssets::MakePresent(copy);
+            chosen = StageAssets::Map(copy);
         }
         if (chosen && mapData) {
             tMapCharacter = mapData->gameObject();
@@ -184,7 +184,7 @@ engine::Routine GameController::LoadLevelRoutine(Song song) {
 
     PlayStartAnimations();
     if (startAnimations.empty()) OnStartAnimationsDone();
-    if (mapData && mapData->allModLoader) co_await IStageAssets::WaitForModLoader(*mapData);
+    if (mapData && mapData->allModLoader) co_await StageAssets::WaitForModLoader(*mapData);
 
     // Another song's music on this stage, chosen for this play only.
     Song playedSong = song;
@@ -194,8 +194,8 @@ engine::Routine GameController::LoadLevelRoutine(Song song) {
         if (const Song* musicSong = level->GetSong(chosenSong)) {
             playedSong = Song::Copy(*musicSong);
             const Song copy = *musicSong;
-            co_await IStageDelivery::MakePresent(copy);
-            engine::GameObject* musicStage = IStageAssets::Map(copy);
+            co_await StageAssets::MakePresent(copy);
+            engine::GameObject* musicStage = StageAssets::Map(copy);
             const MapData* from = musicStage ? musicStage->GetComponent<MapData>() : nullptr;
             if (from && mapData) TakeSongPart(*mapData, *from);
             else IToastService::Show(ITextTranslator::Text("text_3006", "Download failed"));
@@ -426,7 +426,9 @@ engine::Routine GameController::LoadNoteThemeRoutine() {
 
     if (chosen && theme) {
         if (!mapData->tapArea) {
-            if (theme->tapArea) first = cloneAt(theme->tapArea.get(), tapAreaPositionY);
+            // A theme without its own tap area: the scene's default one.
+            engine::GameObject* source = theme->tapArea ? theme->tapArea.get() : gDefaultTapArea.get();
+            if (source) first = cloneAt(source, tapAreaPositionY);
         } else {
             first = InstanceOf(mapData->tapArea.get(), transform());
             const TapAreaController* oldController = first ? first->GetComponent<TapAreaController>() : nullptr;
@@ -442,7 +444,7 @@ engine::Routine GameController::LoadNoteThemeRoutine() {
                 first = replacement;
             }
         }
-        if (!mapData->tapArea) mapData->tapArea = theme->tapArea;
+        if (!mapData->tapArea) mapData->tapArea = theme->tapArea ? theme->tapArea : gDefaultTapArea;
         mapData->perfectArea = mapData->tapArea;
         if (theme->shortNote) boxSquareTemplate = mapData->shortNote = theme->shortNote;
         if (theme->longNote) boxSquareLongTemplate = mapData->longNote = theme->longNote;

@@ -134,7 +134,10 @@ engine::Routine GameController::PlayAnimationObjectRoutine(engine::GameObject* o
         auto ended = std::make_shared<bool>(false);
         object->SetActive(true);
         IDialogBoxes::Play(object, "maps/" + id + "Dialogue", [ended] { *ended = true; });
-        co_await engine::WaitUntil([ended, target] { return *ended || !target || !target->activeSelf(); });
+        // Named, not a temporary of the co_await: g++ 12 destroyed that temporary lambda twice
+        // here, releasing `ended` once too often (heap corruption once the dialogue ended).
+        engine::WaitUntil closed([ended, target] { return *ended || !target || !target->activeSelf(); });
+        co_await std::move(closed);
         co_return;
     }
     if (auto* online = object->GetComponent<YoutubeVideoPlayer>()) {

@@ -115,6 +115,11 @@ TEST_F(GameControllerTest, ScriptedPlaysCountScoreAndHealAsTheRulesSay) {
         {"a miss breaks the combo", three, {{At(3.f), 1}, {At(4.f), 2}}, {2, 0, 0, 0, 1, 2, 5 + 6, 66.66f, "SDCB", 16.f}},
         {"a wrong press while a note is on screen costs a miss", three,
          {{At(2.f), 0}, {At(2.5f), 3}, {At(3.f), 1}, {At(4.f), 2}}, {3, 0, 0, 0, 1, 2, 5 + 5 + 6, 75.f, "SDCB", 17.f}},
+        {"a press with no note on screen costs nothing", {{4.f, 0}}, {{0.5f, 2}, {At(4.f), 0}},
+         {1, 0, 0, 0, 0, 1, 5, 100.f, "SFC", 16.f}},
+        // Both notes of the lane are inside the window of the first press: it takes the lower.
+        {"two close notes in one lane are hit in order", {{2.f, 0}, {2.2f, 0}}, {{At(2.f, 0.09f), 0}, {At(2.2f), 0}},
+         {1, 1, 0, 0, 0, 2, 4 + 6, 87.5f, "GFC", 17.f}},
         {"with the ghost-tap boost a wrong press costs nothing", three,
          {{At(2.f), 0}, {At(2.5f), 3}, {At(3.f), 1}, {At(4.f), 2}}, {3, 0, 0, 0, 0, 3, 5 + 6 + 7, 100.f, "SFC", 18.f}, "", true},
         // Held for half of its 1 s: ceil(3.125 / 1.6) + 3 + 1; one unit of hold, no health back.
@@ -156,6 +161,45 @@ TEST_F(GameControllerTest, ScriptedPlaysCountScoreAndHealAsTheRulesSay) {
         EXPECT_FLOAT_EQ(play->healthBar->currentHealth, e.health);
         ServicePort<IActiveBoosts>::Clear();
     }
+}
+
+// On a desktop the keys D, F, J and K stand for fingers on the four lanes, long notes held too.
+TEST_F(GameControllerTest, TheLaneKeysPlayLikeFingers) {
+    WriteSong({{2.f, 0}, {2.5f, 1}, {3.f, 2}, {3.5f, 3, 1.f}}, 7.f);
+    GameController* play = StartPlay();
+    ASSERT_NE(play, nullptr);
+    const engine::KeyCode keys[] = {engine::KeyCode::D, engine::KeyCode::F, engine::KeyCode::J, engine::KeyCode::K};
+    const float times[] = {2.f, 2.5f, 3.f, 3.5f};
+    for (int lane = 0; lane < 4; ++lane) {
+        RunUntilMusic(At(times[lane]), [&] { input->Queue(engine::ScriptedInputSource::Frame{}.Key(keys[lane])); });
+        const float up = lane == 3 ? At(5.f) : At(times[lane], 1.f / 60.f);
+        RunUntilMusic(up, [&] { input->Queue(engine::ScriptedInputSource::Frame{}); });
+    }
+    RunUntilSongEnds();
+    EXPECT_EQ(play->perfectCount, 4);
+    EXPECT_EQ(play->missCount, 0);
+    EXPECT_FLOAT_EQ(play->healthBar->currentHealth, 15.f + 4.f + 1.f) << "the long note was held to its end";
+    EXPECT_EQ(play->score, 5 + 6 + 7 + (4 + 6 + 1)) << "with the points of its length";
+}
+
+// Health runs out after 15 misses: the play is lost once, stops counting, and hands a LOSE
+// over to the result scene (there is no revival panel yet).
+TEST_F(GameControllerTest, APlayWhoseHealthRunsOutIsLostAndHandsOverOnce) {
+    std::vector<ChartNote> notes;
+    for (int i = 0; i < 24; ++i) notes.push_back({1.5f + 0.25f * static_cast<float>(i), i % 4});
+    WriteSong(notes, 9.f);
+    GameController* play = StartPlay();
+    ASSERT_NE(play, nullptr);
+    int deaths = 0;
+    play->healthBar->onDie.AddListener([&] { ++deaths; });
+    for (int i = 0; i < 900 && engine::SceneManager::ActiveSceneName() == SceneController::SCENE_GAME(); ++i) {
+        engine::Engine::RunFrames(1, testing::kFrame);
+    }
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneController::SCENE_GAME_RESULT());
+    EXPECT_EQ(deaths, 1);
+    const DataTransaction& result = *DataTransaction::Instance();
+    EXPECT_EQ(result.gameResult, PlayOutcome::LOSE);
+    EXPECT_EQ(result.missCount, 15) << "no note counts once the play is lost";
 }
 
 }  // namespace

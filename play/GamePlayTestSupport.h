@@ -17,22 +17,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/AnimationAssets.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/prefab/Prefab.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderAssets.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/storage/File.h"
-#include "engine/ui/UiComponents.h"
-#include "foundation/FoundationComponents.h"
 #include "foundation/GameConfig.h"
 #include "play/BoxBase.h"
 #include "play/GameController.h"
@@ -40,11 +32,9 @@
 #include "play/HealthBar.h"
 #include "play/PlayComponents.h"
 #include "play/PlayTestSupport.h"
-#include "play/SceneShell.h"
 #include "songs/AudioTestSupport.h"
 #include "songs/MusicController.h"
 #include "songs/MusicPlayer.h"
-#include "songs/SongsComponents.h"
 
 namespace starcue::testing {
 
@@ -72,29 +62,11 @@ inline std::vector<BoxBase*> NotesInUse() {
     return notes;
 }
 
-// What the game scene and its prefab files name: the engine's kinds and the components and
-// scenes of the folders up to the play.
-inline void RegisterPlayKinds() {
-    engine::Prefab::RegisterAssetKind();
-    engine::RegisterRenderAssets();
-    engine::RegisterAudioAssets();
-    engine::RegisterAudioComponents();
-    engine::RegisterAnimationComponents();
-    engine::RegisterAnimationAssets();
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
-    RegisterFoundationComponents();
-    RegisterSongsComponents();
-    RegisterPlayComponents();
-    RegisterPlayScenes();
-    RegisterSceneShells();
-}
-
 class GamePlayTest : public GameStateTest {
 protected:
     void SetUp() override {
         GameStateTest::SetUp();
-        RegisterPlayKinds();
+        RegisterPlayAndBelow();
         const char* source = std::getenv("STARCUE_SOURCE_DIR");
         ASSERT_NE(source, nullptr) << "the play tests read the packaged templates";
         for (const char* folder : {"notes", "ui", "Audio"}) {

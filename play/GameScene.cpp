@@ -25,6 +25,7 @@
 #include "songs/MusicController.h"
 #include "songs/MusicTimeBar.h"
 #include "songs/TextScoreBonusEffect.h"
+#include "songs/TimeMusicTrigger.h"
 
 namespace starcue {
 
@@ -168,16 +169,23 @@ public:
     }
 
     engine::Ref<engine::RectTransform> scoreLine, healthBar;
+    engine::Ref<engine::Text> scoreText;
 
 private:
+    // Tall: the score line at the bottom under the tap areas, the health bar above it. Wide: the
+    // health bar under the time bar, the score line in the free corner left of the lanes, its
+    // text wrapped to that corner.
     void Apply() {
         laidOut = true;
         laidOutWide = engine::Screen::width() > engine::Screen::height();
         if (scoreLine) {
-            scoreLine->anchorMin = scoreLine->anchorMax = laidOutWide ? Vector2{0.f, 1.f} : Vector2{0.5f, 0.f};
-            scoreLine->pivot = laidOutWide ? Vector2{0.f, 1.f} : Vector2{0.5f, 0.5f};
-            scoreLine->anchoredPosition = laidOutWide ? Vector2{24.f, -24.f} : Vector2{0.f, 60.f};
-            scoreLine->sizeDelta = laidOutWide ? Vector2{780.f, 150.f} : Vector2{1040.f, 96.f};
+            scoreLine->anchorMin = scoreLine->anchorMax = laidOutWide ? Vector2{0.f, 0.f} : Vector2{0.5f, 0.f};
+            scoreLine->pivot = laidOutWide ? Vector2{0.f, 0.f} : Vector2{0.5f, 0.5f};
+            scoreLine->anchoredPosition = laidOutWide ? Vector2{24.f, 24.f} : Vector2{0.f, 60.f};
+            scoreLine->sizeDelta = laidOutWide ? Vector2{470.f, 230.f} : Vector2{1040.f, 96.f};
+        }
+        if (scoreText) {
+            scoreText->horizontalOverflow = laidOutWide ? engine::HorizontalWrapMode::Wrap : engine::HorizontalWrapMode::Overflow;
         }
         if (healthBar) {
             healthBar->anchorMin = healthBar->anchorMax = laidOutWide ? Vector2{0.5f, 1.f} : Vector2{0.5f, 0.f};
@@ -214,6 +222,8 @@ GameController* BuildGameScene() {
     camera->cullingMask = ~(1 << kMapLayer);
 
     GameObject::Create("EventHandler")->AddComponent<Vyn::EventHandler>();
+    // Fires the stage's timed actions with the play's music time (Part 2.142).
+    GameObject::Create("TimeMusicTriggerManager")->AddComponent<TimeMusicTriggerManager>();
     GameObject::Create("PreGameOverController")->AddComponent<PreGameOverController>();
 
     GameObject* host = GameObject::Create("GameController");
@@ -266,6 +276,7 @@ GameController* BuildGameScene() {
     auto* layout = canvasObject->AddComponent<HudLayout>();
     layout->scoreLine = scoreLine->rectTransform();
     layout->healthBar = bar->gameObject()->rectTransform();
+    layout->scoreText = ui->textInfo;
     play->healthBar = bar;
     play->timeBar = timeBar;
     play->gameUI = ui;

@@ -90,9 +90,9 @@ void GameUI::UpdateScoreInfo() {
         play ? play->GetRatingFC() : std::string("?"),
     };
     std::string pattern;
-    if (level && level->isBotPlay) pattern = "BOT PLAY\n{3} | {4} | Speed:x{5:0.#}";
-    else if (level && level->IsPracticeMode()) pattern = "PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}";
-    else pattern = "{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}";
+    if (level && level->isBotPlay) pattern = TranslatableText("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}");
+    else if (level && level->IsPracticeMode()) pattern = TranslatableText("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}");
+    else pattern = TranslatableText("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}");
     std::string text = TextUtils::FillIndexed(ITextTranslator::TextByEnglish(pattern), args);
     if (AutoPlaySkill::TRIGGERED_AUTO_PLAY && !(level && (level->isBotPlay || level->IsPracticeMode()))) {
         text = "<color=#00ff00>AUTO PLAY</color>\n" + text;
@@ -284,8 +284,7 @@ void GameUI::ShowAdsRewardToRevival() {
         [endCover] {
             if (GameController* play = Play()) play->gameOver();
             endCover();
-        },
-        true);
+        });
 }
 
 void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {

@@ -30,6 +30,7 @@
 #include "play/GameController.h"
 #include "play/PlayServices.h"
 #include "play/SceneController.h"
+#include "songs/MapDelivery.h"
 #include "songs/AudioManager2.h"
 #include "songs/ContentId.h"
 #include "songs/MapData.h"
@@ -696,7 +697,7 @@ int LevelController::GetCurrentWeekUnlock() const {
 
 bool LevelController::IsWeekDownloaded(const std::string& weekId) const {
     const std::vector<Song> songs = GetWeekSong(weekId);
-    return std::all_of(songs.begin(), songs.end(), [](const Song& song) { return IStageDelivery::Downloaded(song); });
+    return std::all_of(songs.begin(), songs.end(), [](const Song& song) { return IMapDelivery::Current().IsDownloaded(song); });
 }
 
 void LevelController::SetCurrentWeekUnlock(int week) {

@@ -20,6 +20,7 @@
 #include "engine/routine/Routine.h"
 #include "foundation/PlayOptions.h"
 #include "songs/Song.h"
+#include "songs/SongCatalogueReceiver.h"
 #include "songs/SongData.h"
 #include "songs/SongGameState.h"
 #include "songs/WeekInfo.h"
@@ -31,7 +32,7 @@ class GameObject;
 
 namespace starcue {
 
-class LevelController final : public engine::Component, public PlayOptions, public ISongGameState {
+class LevelController final : public engine::Component, public PlayOptions, public ISongGameState, public ISongCatalogueReceiver {
     ENGINE_COMPONENT(LevelController)
 
 public:
@@ -65,11 +66,11 @@ public:
     // --- catalogues -----------------------------------------------------------------------
     // A newer main catalogue (a download): checked first; an invalid one is logged, the one in
     // use kept, and false returned. Otherwise the lists and the week table are rebuilt.
-    bool PrepareListSong(SongData catalogue);
+    bool PrepareListSong(SongData catalogue) override;
     // Rebuilds listSongByWeek from songData (when there is one) and then listSong.
     void PrepareListSong();
     // A newer advert catalogue: checked like the main one; every song becomes an advert song.
-    bool UpdateSongDataAds(SongData catalogue);
+    bool UpdateSongDataAds(SongData catalogue) override;
     // Deletes both cached catalogue files and every cached stage bundle of both catalogues.
     void ClearAllCachedSongAssets();
     // Why a downloaded catalogue may not replace the one in use, or "" when it may.

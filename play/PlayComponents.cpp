@@ -2,11 +2,21 @@
 
 #include <string>
 
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationEventPolicy.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "foundation/FoundationComponents.h"
 #include "foundation/GameMode.h"
+#include "foundation/ServicePort.h"
 #include "play/AnimationTool.h"
 #include "play/BoxBase.h"
 #include "play/CameraFollow.h"
@@ -37,6 +47,7 @@
 #include "play/TapAreaGroupButton.h"
 #include "play/TouchEffect.h"
 #include "play/TutorialController.h"
+#include "songs/SongsComponents.h"
 
 namespace starcue {
 
@@ -81,6 +92,8 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<MoveToLane>();
     // The stage draws on its own layer, seen by the stage camera only.
     if (engine::LayerMask::NameToLayer("Map") < 0) engine::LayerMask::SetLayerName(kMapLayer, "Map");
+    // Downloaded catalogues go to the live game state (none until it wakes).
+    ServicePort<ISongCatalogueReceiver>::Provide([]() -> ISongCatalogueReceiver* { return LevelController::ins(); });
 }
 
 void RegisterPlayScenes() {
@@ -109,6 +122,22 @@ void RegisterPlayScenes() {
     for (const std::string& name : scenes) {
         engine::SceneManager::Register(name, [name] { BuildSceneShell(name); });
     }
+}
+
+void RegisterPlayAndBelow() {
+    engine::Prefab::RegisterAssetKind();
+    engine::RegisterRenderAssets();
+    engine::RegisterAudioAssets();
+    engine::RegisterAudioComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterAnimationAssets();
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+    RegisterFoundationComponents();
+    RegisterSongsComponents();
+    RegisterPlayComponents();
+    RegisterPlayScenes();
+    RegisterSceneShells();
 }
 
 }  // namespace starcue

@@ -10,4 +10,10 @@ inline constexpr int kMapLayer = 8;
 void RegisterPlayComponents();
 void RegisterPlayScenes();
 
+// Everything the game scene "Game" and its packaged prefab files name, for a program that runs
+// play/ without the rest of the game (its tests, its benchmarks): the engine's asset kinds and
+// components, those of foundation/, songs/ and play/, the play's scenes and the shells of the
+// other named scenes.
+void RegisterPlayAndBelow();
+
 }  // namespace starcue

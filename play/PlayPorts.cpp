@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 #include "songs/ContentId.h"
+#include "songs/IAllModLoader.h"
+#include "songs/MapData.h"
+#include "songs/MapDelivery.h"
 #include "songs/Song.h"
 
 namespace starcue {
@@ -92,30 +95,26 @@ engine::GameObject* PackagedMap(const std::string& name) {
 
 }  // namespace
 
-engine::GameObject* IStageAssets::Map(const Song& song) {
-    if (IStageAssets* assets = ServicePort<IStageAssets>::Get()) return assets->GetMap(song);
+engine::Routine StageAssets::MakePresent(Song song) {
+    co_await IMapDelivery::Current().CheckAndDownloadMap(std::move(song), false, false);
+}
+
+engine::GameObject* StageAssets::Map(const Song& song) {
+    if (ServicePort<IMapDelivery>::Get()) return IMapDelivery::Current().GetMap(song);
     if (!song.isIncludeInBuild) return nullptr;
     const std::string withDifficulty = song.GetIdWithDifficulty();
-    if (withDifficulty != song.id) {
-        if (!engine::Resources::Find("maps/" + withDifficulty, {".json"})) return PackagedMap(song.id);
-        return PackagedMap(withDifficulty);
-    }
+    if (withDifficulty != song.id && engine::Resources::Find("maps/" + withDifficulty, {".json"})) return PackagedMap(withDifficulty);
     return PackagedMap(song.id);
 }
 
-engine::GameObject* IStageAssets::BundleAsset(const Song& song, const std::string& name) {
-    IStageAssets* assets = ServicePort<IStageAssets>::Get();
-    return assets ? assets->GetMapAssetFromBundle(song, name) : nullptr;
-}
+engine::GameObject* StageAssets::BundleAsset(const std::string& name) { return IMapDelivery::Current().GetMapAssetFromBunlde(name); }
 
-void IStageAssets::UnloadAll() {
-    if (IStageAssets* assets = ServicePort<IStageAssets>::Get()) assets->UnloadAllCurrentAssets();
-}
+void StageAssets::UnloadAll() { IMapDelivery::Current().UnloadAllCurrentAssets(); }
 
-engine::Routine IStageAssets::WaitForModLoader(MapData& map) {
-    IStageAssets* assets = ServicePort<IStageAssets>::Get();
-    if (!assets) co_return;
-    co_await assets->WaitForMods(map);
+engine::Routine StageAssets::WaitForModLoader(MapData& map) {
+    const engine::Ref<IAllModLoader> loader = map.allModLoader;
+    while (loader && !loader->IsLoadMapDone()) co_await engine::WaitForNextFrame{};
+    if (loader) loader->SetCurrentMap();
 }
 
 }  // namespace starcue

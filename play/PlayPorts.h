@@ -101,23 +101,22 @@ public:
     virtual void GrantItems(DataTransaction& transaction) = 0;
 };
 
-// The stage stores of the content download (content/): the template of a song's stage, an
-// asset of its bundle, and freeing the assets of the previous song.
-class IStageAssets {
-public:
-    virtual ~IStageAssets() = default;
-    virtual engine::GameObject* GetMap(const class Song& song) = 0;
-    virtual engine::GameObject* GetMapAssetFromBundle(const Song& song, const std::string& name) = 0;
-    virtual void UnloadAllCurrentAssets() = 0;
-    // Waits until the stage's mod loader has loaded its map, then lets it take the stage.
-    virtual engine::Routine WaitForMods(class MapData& map) = 0;
+// The stages of a play as the stage delivery (songs/MapDelivery.h, provided by content/) gives
+// them. Without a delivery, as in play/'s own tests, a built-in song's stage is the packaged
+// "maps/" + id (with the difficulty suffix first) and nothing is fetched or freed.
+class MapData;
+class Song;
 
-    // Without a provider: the packaged "maps/" + id (with the difficulty suffix first) of a
-    // built-in song, nothing from bundles, nothing to free.
+struct StageAssets {
+    // Makes the song's stage obtainable (downloads it when needed).
+    static engine::Routine MakePresent(Song song);
     static engine::GameObject* Map(const Song& song);
-    static engine::GameObject* BundleAsset(const Song& song, const std::string& name);
+    // An asset of the stage bundle in use; none without one.
+    static engine::GameObject* BundleAsset(const std::string& name);
+    // Frees the assets of the previous song.
     static void UnloadAll();
-    // Without a provider there is no mod loader to wait for.
+    // Waits until the stage's medley loader has loaded its first stages, then lets it put the
+    // current one on the stage; at once without a loader.
     static engine::Routine WaitForModLoader(MapData& map);
 };
 

@@ -7,22 +7,6 @@
 
 namespace starcue {
 
-engine::Routine IStageDelivery::MakePresent(Song song) {
-    IStageDelivery* delivery = ServicePort<IStageDelivery>::Get();
-    if (!delivery) co_return;
-    co_await delivery->CheckAndDownloadMap(std::move(song));
-}
-
-bool IStageDelivery::Loaded(const Song& song) {
-    IStageDelivery* delivery = ServicePort<IStageDelivery>::Get();
-    return delivery ? delivery->IsLoaded(song) : song.isIncludeInBuild;
-}
-
-bool IStageDelivery::Downloaded(const Song& song) {
-    IStageDelivery* delivery = ServicePort<IStageDelivery>::Get();
-    return delivery && delivery->IsDownloaded(song);
-}
-
 int IWeekBanners::Count() {
     IWeekBanners* banners = ServicePort<IWeekBanners>::Get();
     return banners ? banners->WeekBannerCount() : 0;

@@ -1,37 +1,25 @@
 #pragma once
 // The services of the folders above play/ as the game state and the scene flow reach them:
-// stage downloads (content/), the song leaderboard and the own week banners (online/), the week
+// the song leaderboard and the own week banners (online/), the week
 // select screen (menus/) and the activity bus of the progression (progression/). Each folder provides its service in its
 // Register…() function (see foundation/ServicePort.h); without one the calls below do their
 // documented safe default, so play/ and its tests run on their own.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/routine/Routine.h"
 #include "foundation/GameMode.h"
 #include "foundation/ServicePort.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace starcue {
 
 class PlayResultRecord;
 class Song;
-
-class IStageDelivery {
-public:
-    virtual ~IStageDelivery() = default;
-    // Makes the song's stage present, downloading it when needed; ends when done or failed.
-    virtual engine::Routine CheckAndDownloadMap(Song song) = 0;
-    // The song's stage for the current difficulty is present and loaded for it.
-    virtual bool IsLoaded(const Song& song) = 0;
-    // The song's stage is on the device.
-    virtual bool IsDownloaded(const Song& song) = 0;
-
-    // Without a delivery service: nothing is downloaded, only built-in songs count as loaded,
-    // and no song counts as downloaded.
-    static engine::Routine MakePresent(Song song);
-    static bool Loaded(const Song& song);
-    static bool Downloaded(const Song& song);
-};
 
 class ISongLeaderboard {
 public:
@@ -47,8 +35,14 @@ public:
     virtual ~IWeekBanners() = default;
     // Own banners that stand for weeks past the local ones.
     virtual int WeekBannerCount() = 0;
+    // The title of banner `index` (its week text), its record as JSON for the log, and showing
+    // it in a banner widget of the week select.
+    virtual std::string WeekTitle(int /*index*/) { return ""; }
+    virtual std::string BannerJson(int /*index*/) { return "{}"; }
+    virtual void ShowBanner(engine::GameObject* /*widget*/, int /*index*/) {}
 
     static int Count();  // 0 without the banner service
+    static IWeekBanners* Get() { return ServicePort<IWeekBanners>::Get(); }
 };
 
 class IWeekSelectScreen {

@@ -4,6 +4,7 @@
 // and a first scene whose game state wakes with the fields a scene would set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/storage/Resources.h"
 #include "foundation/FoundationTestSupport.h"
 #include "play/LevelController.h"
+#include "songs/MapDelivery.h"
 #include "songs/Song.h"
 #include "songs/SongData.h"
 
@@ -33,6 +35,26 @@ public:
 private:
     T& ref;
     T saved;
+};
+
+// A stage delivery that "downloads" a stage in half a second (or fails to, when told), so that a
+// song that is not built in can be played without a server.
+class FakeDelivery final : public IMapDelivery {
+public:
+    engine::Routine CheckAndDownloadMap(Song song, bool, bool) override {
+        requested.push_back(song.id);
+        co_await engine::WaitForSeconds(0.5f);
+        if (works) loaded.push_back(song.id);
+    }
+    bool IsLoaded(const Song& song) override {
+        return song.isIncludeInBuild || std::find(loaded.begin(), loaded.end(), song.id) != loaded.end();
+    }
+    bool IsDownloaded(const Song& song) override { return IsLoaded(song); }
+    engine::GameObject* GetMap(const Song&) override { return nullptr; }
+    engine::GameObject* GetMapAssetFromBunlde(const std::string&) override { return nullptr; }
+    void UnloadAllCurrentAssets() override {}
+    bool works = true;
+    std::vector<std::string> requested, loaded;
 };
 
 inline Song MakeSong(const std::string& id, int week, const std::string& weekId) {

@@ -15,6 +15,7 @@
 #include "foundation/ScreenServices.h"
 #include "play/LevelController.h"
 #include "play/PlayServices.h"
+#include "songs/MapDelivery.h"
 #include "songs/AudioManager2.h"
 
 namespace starcue {
@@ -110,8 +111,8 @@ engine::Routine SceneController::PrepareSong(const Song& song, GameDifficulty mo
     }
     level->gameDifficultMode = mode;
     if (!song.isIncludeInBuild) {
-        co_await IStageDelivery::MakePresent(song);
-        if (!IStageDelivery::Loaded(song)) {
+        co_await IMapDelivery::Current().CheckAndDownloadMap(song, false, false);
+        if (!IMapDelivery::Current().IsLoaded(song)) {
             ISceneLoading::End();
             DownloadSongFailPopup(song);
             co_return;  // isChangingScene stays set: the player leaves through the popup

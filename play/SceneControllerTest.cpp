@@ -24,6 +24,7 @@
 #include "play/PlayServices.h"
 #include "play/PlayTestSupport.h"
 #include "play/SceneShell.h"
+#include "songs/MapDelivery.h"
 
 namespace starcue {
 namespace {
@@ -74,21 +75,7 @@ public:
     bool hidden = false;
 };
 
-// A delivery service that "downloads" by marking the song loaded.
-class FakeDelivery final : public IStageDelivery {
-public:
-    engine::Routine CheckAndDownloadMap(Song song) override {
-        requested.push_back(song.id);
-        co_await engine::WaitForSeconds(0.5f);
-        if (works) loaded.push_back(song.id);
-    }
-    bool IsLoaded(const Song& song) override {
-        return song.isIncludeInBuild || std::find(loaded.begin(), loaded.end(), song.id) != loaded.end();
-    }
-    bool IsDownloaded(const Song& song) override { return IsLoaded(song); }
-    bool works = true;
-    std::vector<std::string> requested, loaded;
-};
+using testing::FakeDelivery;
 
 class SceneControllerTest : public testing::GameStateTest {
 protected:
@@ -110,7 +97,7 @@ protected:
         ServicePort<ISceneLoading>::Clear();
         ServicePort<IAdvertService>::Clear();
         ServicePort<ICommonPopup>::Clear();
-        ServicePort<IStageDelivery>::Clear();
+        ServicePort<IMapDelivery>::Clear();
         GameStateTest::TearDown();
     }
 
@@ -211,7 +198,7 @@ TEST_F(SceneControllerTest, ASceneNameThatNamesNoSceneOpensTheModeSelect) {
 
 TEST_F(SceneControllerTest, ADownloadableSongIsFetchedFirstAndABuiltInOneNeverIs) {
     FakeDelivery delivery;
-    ServicePort<IStageDelivery>::Provide([&] { return &delivery; });
+    ServicePort<IMapDelivery>::Provide([&] { return &delivery; });
     StartUp();
     LevelController* state = LevelController::ins();
     Controller()->StartCoroutine(
@@ -237,7 +224,7 @@ TEST_F(SceneControllerTest, ADownloadableSongIsFetchedFirstAndABuiltInOneNeverIs
 TEST_F(SceneControllerTest, AStageStillMissingAfterTheDownloadShowsTheFailPopupAndNeverStartsTheSong) {
     FakeDelivery delivery;
     delivery.works = false;
-    ServicePort<IStageDelivery>::Provide([&] { return &delivery; });
+    ServicePort<IMapDelivery>::Provide([&] { return &delivery; });
     RecordingPopup popup;
     ServicePort<ICommonPopup>::Provide([&] { return &popup; });
     PrefsStore::SetCountryCode("VN");

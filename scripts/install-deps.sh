@@ -7,10 +7,10 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev                       # libFuzzer and sanitizers
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
-  nlohmann-json3-dev libpugixml-dev libsqlite3-dev libzip-dev libfmt-dev libboost-dev zlib1g-dev libicu-dev
+  nlohmann-json3-dev libsimdjson-dev libpugixml-dev libsqlite3-dev libzip-dev libfmt-dev libboost-dev zlib1g-dev libicu-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libmpg123-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libaubio-dev
+  libmpg123-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libaubio-dev
   fonts-dejavu-core fonts-noto-cjk
   ffmpeg xvfb xauth
 )

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/core/AsciiText.h"
 #include "engine/services/UrlOpener.h"
 
 namespace starcue {
@@ -17,6 +18,10 @@ bool ContentId::IsValid(std::string_view id) {
 }
 
 bool ContentId::IsWebAddress(std::string_view address) { return engine::UrlOpener::IsOpenable(address); }
+
+bool ContentId::IsDownloadAddress(std::string_view address, std::string* why) {
+    return engine::UrlOpener::IsSecurelyOpenable(address, why);
+}
 
 bool ContentId::IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
     std::error_code error;

@@ -17,6 +17,10 @@ public:
     // An absolute http or https address with a host; the only kind fetched or opened when it
     // comes from data or remote values.
     static bool IsWebAddress(std::string_view address);
+    // The addresses content is downloaded from: https with a host, or plain http only when the
+    // host is the loopback (127.x.x.x, ::1, localhost), for tests and local trials. `why` says
+    // what is wrong with a refused one.
+    static bool IsDownloadAddress(std::string_view address, std::string* why = nullptr);
 
     // True when `path` lies strictly inside `folder` once both are resolved (symbolic links
     // followed for the parts that exist), so neither ".." nor a link can lead out.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/json/JsonArchive.h"
+#include "engine/json/JsonEvents.h"
 #include "engine/json/JsonNode.h"
 
 namespace starcue {
@@ -104,7 +106,7 @@ std::string TagOf(const Json& value) {
 // or an array).
 using Capture = engine::JsonTreeBuilder;
 
-class DuelChartEvents {
+class DuelChartEvents final : public engine::JsonEventHandler {
 public:
     explicit DuelChartEvents(DuelChartContents& out) : chart(out) {}
 
@@ -117,41 +119,41 @@ public:
     std::string error;
 
     // --- parser events -------------------------------------------------------------------------
-    bool null() { return OnScalar(Scalar{}); }
-    bool boolean(bool v) {
+    bool null() override { return OnScalar(Scalar{}); }
+    bool boolean(bool v) override {
         Scalar s;
         s.kind = Scalar::Kind::Bool;
         s.boolean = v;
         return OnScalar(s);
     }
-    bool number_integer(Json::number_integer_t v) {
+    bool number_integer(int64_t v) override {
         Scalar s;
         s.kind = Scalar::Kind::Int;
         s.integer = v;
         return OnScalar(s);
     }
-    bool number_unsigned(Json::number_unsigned_t v) {
+    bool number_unsigned(uint64_t v) override {
         Scalar s;
         s.kind = Scalar::Kind::Unsigned;
         s.unsignedInteger = v;
         return OnScalar(s);
     }
-    bool number_float(Json::number_float_t v, const std::string&) {
+    bool number_float(double v, const std::string&) override {
         Scalar s;
         s.kind = Scalar::Kind::Float;
         s.floating = v;
         return OnScalar(s);
     }
-    bool string(std::string& v) {
+    bool string(std::string& v) override {
         Scalar s;
         s.kind = Scalar::Kind::String;
         s.text = &v;
         return OnScalar(s);
     }
     bool binary(Json::binary_t&) { return Fail("binary values are not JSON"); }
-    bool start_object(std::size_t) { return OnOpen(true); }
-    bool start_array(std::size_t) { return OnOpen(false); }
-    bool key(std::string& name) {
+    bool start_object(std::size_t) override { return OnOpen(true); }
+    bool start_array(std::size_t) override { return OnOpen(false); }
+    bool key(std::string& name) override {
         Frame& top = stack.back();
         if (IsCapturing(top.role)) {
             capture.Key(name);
@@ -164,8 +166,8 @@ public:
         if (top.role != Role::Skip) top.key = std::move(name);
         return true;
     }
-    bool end_object() { return OnClose(); }
-    bool end_array() { return OnClose(); }
+    bool end_object() override { return OnClose(); }
+    bool end_array() override { return OnClose(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) { return Fail(e.what()); }
 
 private:
@@ -401,14 +403,25 @@ std::string DuelChartReader::TagText(const engine::JsonNode& value) {
 
 std::optional<DuelChartContents> DuelChartReader::Read(std::string_view text, std::string_view name) {
     DuelChartContents chart;
-    DuelChartEvents events(chart);
+    std::optional<DuelChartEvents> reading(std::in_place, chart);
     bool parsed = false;
-    try {
-        parsed = Json::sax_parse(text.begin(), text.end(), &events, nlohmann::detail::input_format_t::json,
-                                 /*strict=*/true, /*ignore_comments=*/true);
-    } catch (const Json::exception& e) {
-        events.error = e.what();
+    switch (engine::ReplayJson(text, *reading)) {
+        case engine::JsonEventResult::Done: parsed = true; break;
+        case engine::JsonEventResult::Stopped: break;   // the events say why
+        case engine::JsonEventResult::NotTaken:
+            // Comments, integers beyond 64 bits or broken text: nlohmann's parser reads it, and
+            // names what is wrong as it always has.
+            chart = DuelChartContents();
+            reading.emplace(chart);
+            try {
+                parsed = Json::sax_parse(text.begin(), text.end(), &*reading, nlohmann::detail::input_format_t::json,
+                                         /*strict=*/true, /*ignore_comments=*/true);
+            } catch (const Json::exception& e) {
+                reading->error = e.what();
+            }
+            break;
     }
+    DuelChartEvents& events = *reading;
     if (!parsed) {
         engine::Log::Error("cannot parse chart " + std::string(name) + ": " +
                            (events.error.empty() ? std::string("invalid JSON") : events.error));

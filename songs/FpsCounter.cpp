@@ -6,13 +6,13 @@
 #include "engine/core/Time.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PlayOptions.h"
-#include "menus/SettingController.h"
+#include "foundation/PlayerSettings.h"
 
 namespace starcue {
 
 void FpsCounter::Awake() { ins.Reset(this); }
 
-void FpsCounter::Start() { ShowFPS(SettingController::IsShowFPSStatus()); }
+void FpsCounter::Start() { ShowFPS(PlayerSettings::IsShowFPSStatus()); }
 
 void FpsCounter::ShowFPS(bool show) {
     isShown = show;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "content/ImageDownloader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Resources.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PlayOptions.h"
+#include "foundation/PlayerSettings.h"
 #include "foundation/SceneNames.h"
-#include "menus/SettingController.h"
 #include "songs/ContentId.h"
+#include "songs/DataFiles.h"
 #include "songs/DuelChartReader.h"
 #include "songs/RunningPlay.h"
 #include "songs/ShortKeyChartReader.h"
@@ -88,7 +88,7 @@ std::optional<std::string> LevelData::FindChartText(const std::string& name, con
         engine::Log::Error("chart name \"" + name + "\" is not a plain id; it is treated as missing");
     } else {
         const std::string fileName = "/" + name + ".json";
-        if (ImageDownloader::isFileExist(fileName)) return ImageDownloader::loadText(fileName);
+        if (DataFiles::Exists(fileName)) return DataFiles::ReadText(fileName);
 
         const PlayOptions* options = PlayOptions::Current();
         const bool characterTest = options && options->gameMode == GameMode::CharacterTest;
@@ -199,7 +199,7 @@ void LevelData::RemapNotes() {
 
 void LevelData::CombineNotes() {
     const PlayOptions* options = PlayOptions::Current();
-    if (!options || !SettingController::IsCombineNote()) return;
+    if (!options || !PlayerSettings::IsCombineNote()) return;
     if (options->gameDifficultMode != GameDifficulty::easy && options->gameDifficultMode != GameDifficulty::normal) return;
 
     const float window = TimePerBeat() * GameConfig::NUM_BEAT_COMBINE_NOTE;

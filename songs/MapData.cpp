@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/AllModLoader.h"
+#include "songs/IAllModLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/SkeletonRig.h"

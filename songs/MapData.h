@@ -27,7 +27,7 @@ class VideoPlayer;
 
 namespace starcue {
 
-class AllModLoader;
+class IAllModLoader;
 class GameAccuracyHandler;
 class GameHealthChangeEventHandler;
 class IntroData;
@@ -120,7 +120,7 @@ public:
     int maxHealth = 0;
     bool isAllowChangeCharacter = true;
     engine::Ref<engine::Animator> animCustomGameOver;
-    engine::Ref<AllModLoader> allModLoader;
+    engine::Ref<IAllModLoader> allModLoader;
     engine::Ref<engine::GameObject> healthBarCustom, timeBarCustom;
     MapDataConfig mapDataConfig;
     MapDataConfigV2 mapDataConfigV2;

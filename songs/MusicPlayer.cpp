@@ -238,7 +238,10 @@ void MusicVideoPlayer::LoadSongAudio(const Song& song, MapData* map) {
     MusicPlayer::LoadSongAudio(song, map);
     // The video of an earlier stage never plays with this song.
     videoPlayer = map ? map->videoPlayer : engine::Ref<engine::VideoPlayer>();
-    if (videoPlayer) videoPlayer->playOnAwake = false;
+    if (!videoPlayer) return;
+    videoPlayer->playOnAwake = false;
+    // The song is the sound: a sound track of the video would play over it, out of step after a seek.
+    videoPlayer->audioOutputMode = engine::VideoPlayer::AudioOutputMode::None;
 }
 
 void MusicVideoPlayer::Play() {

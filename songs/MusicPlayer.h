@@ -98,7 +98,7 @@ private:
 };
 
 // Also starts and pauses the stage's background video with the music; seeking and speed
-// changes affect the audio only.
+// changes affect the audio only, and the video's own sound is not played.
 class MusicVideoPlayer : public MusicPlayer {
     ENGINE_COMPONENT(MusicVideoPlayer)
 

@@ -114,7 +114,8 @@ void NoteMappingData::RegisterAssetKind() {
             auto data = FromJson(d.text(), d.source);
             if (data) data->name = std::string(d.name);
             return data;
-        });
+        },
+        engine::kMaxTextAssetBytes);
 }
 
 void NoteMappingData::Reflect(engine::Reflector& r) {

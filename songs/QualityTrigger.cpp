@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "menus/SettingController.h"
+#include "foundation/PlayerSettings.h"
 
 namespace starcue {
 
 void QualityTrigger::Start() {
-    const int quality = SettingController::Quality();
+    const int quality = PlayerSettings::Quality();
     const bool listed = std::any_of(qualityLevels.begin(), qualityLevels.end(),
                                     [quality](QualityLevel level) { return static_cast<int>(level) == quality; });
     if (listed) Trigger();

@@ -11,13 +11,11 @@
 #include "foundation/AnalyticsEventHub.h"
 #include "foundation/GameConfig.h"
 #include "foundation/Logger.h"
+#include "foundation/LoadingOverlay.h"
 #include "foundation/OnlineServices.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/PrefsStore.h"
-#include "menus/AlphaLoading.h"
-#include "menus/SceneLoading.h"
-#include "menus/TextTranslator.h"
-#include "menus/ToastManager.h"
+#include "foundation/ScreenServices.h"
 #include "songs/AudioManager2.h"
 #include "songs/Song.h"
 #include "songs/SongGameState.h"
@@ -30,6 +28,13 @@ constexpr const char* kInUseMapKey = "MAP-InUseCharacter";
 constexpr const char* kDefaultMap = "default-map";
 
 void DesignEvent(const std::string& eventId) { AnalyticsEventHub::Instance().CustomGameEvents().OnDesignEvent(eventId); }
+
+// Ends the loading screen, and the fading overlay this component started, which the loading
+// screen does not cover.
+void EndLoading() {
+    ISceneLoading::End();
+    ILoadingOverlay::End(0.f);
+}
 
 }  // namespace
 
@@ -56,10 +61,10 @@ void RhythmDataConverter::AnalyzeClip(std::shared_ptr<engine::AudioClip> clip) {
 }
 
 engine::Routine RhythmDataConverter::AnalyzeRoutine() {
-    AlphaLoading::Instance()->StartLoading(0.5f);
+    ILoadingOverlay::Start(0.5f);
     if (!analyzer) {
         engine::Log::Error("RhythmDataConverter: no rhythm analyser to analyse the clip with");
-        SceneLoading::Instance()->EndLoading();
+        EndLoading();
         co_return;
     }
     rhythmData = analyzer->Analyze(*audioClip, 5);
@@ -68,14 +73,14 @@ engine::Routine RhythmDataConverter::AnalyzeRoutine() {
     if (!rhythmData.isDone() || !rhythmData.result().ok) {
         engine::Log::Error("RhythmDataConverter: the rhythm analysis failed: " +
                            (rhythmData.isDone() ? rhythmData.result().error : std::string("the analyser is gone")));
-        SceneLoading::Instance()->EndLoading();
+        EndLoading();
         co_return;
     }
     Logger::Log("Onset count " + std::to_string(rhythmData.result().onsets.size()));
     PlayOptions* options = PlayOptions::Current();
     if (!options) {
         engine::Log::Error("RhythmDataConverter: no game state to keep the custom music in");
-        SceneLoading::Instance()->EndLoading();
+        ISceneLoading::End();
         co_return;
     }
     options->customAudioClip = audioClip;
@@ -88,7 +93,7 @@ engine::Routine RhythmDataConverter::AnalyzeRoutine() {
     } else {
         engine::Log::Error("RhythmDataConverter: no character selection screen to open");
     }
-    SceneLoading::Instance()->EndLoading();
+    EndLoading();
     DesignEvent("DataConvert:end-load-data");
 }
 
@@ -102,21 +107,21 @@ void RhythmDataConverter::OnCharacterChosen() {
         },
         [] {
             Logger::Log("No ads avaiable now");
-            ToastManager::Instance()->showToast(TextTranslator::GetCurrentLanguageText(
-                "text_3001", "No ads or network is not available, please try again later"));
+            IToastService::Show(
+                ITextTranslator::Text("text_3001", "No ads or network is not available, please try again later"));
         });
 }
 
 engine::Routine RhythmDataConverter::StartGameRoutine(GameMode mode, bool isTryWeek) {
     AudioManager2::Instance()->PlaySFX("confirmMenu", "");
-    AlphaLoading::Instance()->StartLoading(0.5f);
+    ILoadingOverlay::Start(0.5f);
     co_await engine::WaitForSeconds(1.f);
 
     engine::KeyValueStore& store = engine::KeyValueStore::Default();
     ISongGameState* level = ISongGameState::Current();
     if (!level) {
         engine::Log::Error("RhythmDataConverter: no game state; no game to start");
-        SceneLoading::Instance()->EndLoading();
+        ISceneLoading::End();
         co_return;
     }
     std::string songId = store.GetString(kInUseMapKey, kDefaultMap);
@@ -124,7 +129,7 @@ engine::Routine RhythmDataConverter::StartGameRoutine(GameMode mode, bool isTryW
         const Song* song = level->SetRandomSong();
         if (!song) {
             engine::Log::Error("RhythmDataConverter: the song list is empty; no game to start");
-            SceneLoading::Instance()->EndLoading();
+            EndLoading();
             co_return;
         }
         songId = song->id;
@@ -158,7 +163,7 @@ engine::Routine RhythmDataConverter::LoadGameSceneRoutine() {
     if (!level) co_return;
     engine::AsyncOperation load = engine::SceneManager::LoadSceneAsync(level->GameSceneName());
     while (!load.isDone()) {
-        AlphaLoading::Instance()->ShowCustomLoadingText(std::to_string(static_cast<int>(load.progress() * 100.f)) + "%");
+        ILoadingOverlay::ShowText(std::to_string(static_cast<int>(load.progress() * 100.f)) + "%");
         co_yield engine::WaitForNextFrame{};
     }
 }

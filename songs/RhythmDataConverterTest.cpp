@@ -25,7 +25,10 @@
 #include "foundation/FoundationTestSupport.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PrefsStore.h"
+#include "engine/render/Text.h"
+#include "foundation/LoadingOverlay.h"
 #include "menus/AlphaLoading.h"
+#include "menus/MenusComponents.h"
 #include "menus/ToastManager.h"
 #include "online/AdsManager.h"
 #include "play/LevelController.h"
@@ -63,6 +66,7 @@ protected:
         FoundationTest::SetUp();
         std::filesystem::remove_all(folder / "data");  // analytics events of an earlier case
         engine::RegisterAudioAssets();
+        RegisterMenusServices();
         const char* source = std::getenv("STARCUE_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         engine::Resources::SetRoot(std::filesystem::path(source) / "resources");  // the song catalogue
@@ -114,7 +118,7 @@ TEST_F(RhythmDataConverterTest, AnalysedClipBecomesTheCustomMusicAndTheSelection
     ASSERT_EQ(onsets.size(), std::size(kClicks));
     for (size_t i = 0; i < onsets.size(); ++i) EXPECT_NEAR(onsets[i], kClicks[i], 0.05) << "click " << i;
     EXPECT_EQ(LevelController::ins()->customAudioClip, clip);
-    EXPECT_FALSE(AlphaLoading::Instance()->isShown());
+    EXPECT_EQ(ILoadingOverlay::Current(), nullptr) << "the overlay ended with the analysis";
     EXPECT_TRUE(DesignEventSent("DataConvert:end-load-data"));
 }
 
@@ -128,7 +132,7 @@ TEST_F(RhythmDataConverterTest, AClipThatCannotBeAnalysedKeepsTheEarlierMusic) {
     engine::Engine::RunFrames(5);
     EXPECT_EQ(LevelController::ins()->customAudioClip, earlier);
     EXPECT_FALSE(select->isOpen());
-    EXPECT_FALSE(AlphaLoading::Instance()->isShown());
+    EXPECT_EQ(ILoadingOverlay::Current(), nullptr) << "the overlay ended with the failure";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "rhythm analysis failed"));
 }
 
@@ -163,7 +167,7 @@ TEST_F(RhythmDataConverterTest, EarnedRewardStartsFreePlayWithTheStoredSong) {
 
 TEST_F(RhythmDataConverterTest, NoAdvertShowsTheToastAndStartsNothing) {
     ToSelection();
-    ads->FailNextLoads(1);
+    ads->FailNextLoads(3);  // no rewarded advert nor either fallback
     ChooseAndWatch();
     EXPECT_EQ(ToastManager::Instance()->lastToast(), "No ads or network is not available, please try again later");
     EXPECT_NE(engine::SceneManager::ActiveSceneName(), "Game");
@@ -239,7 +243,7 @@ TEST_F(RhythmDataConverterTest, GameSceneLoadShowsItsProgress) {
     engine::Engine::RunFor(1.0);
     // The load was asked for this frame; the overlay shows its progress until the switch.
     engine::Engine::RunFrames(1);
-    const std::string text = AlphaLoading::Instance()->loadingText();
+    const std::string text = AlphaLoading::Instance()->loadingText->text;
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '%');
 }

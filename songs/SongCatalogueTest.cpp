@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentComponents.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Bundle.h"
 #include "engine/storage/DataFolder.h"
@@ -229,6 +230,19 @@ TEST(ContentIdTest, WebAddressesAreHttpOrHttpsWithAHost) {
     for (const auto& c : cases) EXPECT_EQ(ContentId::IsWebAddress(c.address), c.web) << c.address;
 }
 
+TEST(ContentIdTest, DownloadsComeOverHttpsOrPlainHttpFromTheLoopbackOnly) {
+    const struct {
+        const char* address;
+        bool allowed;
+    } cases[] = {{"https://cdn.example/a.zip", true},       {"HTTPS://cdn.example", true},
+                 {"http://cdn.example/a.zip", false},       {"http://127.0.0.1:8080/a", true},
+                 {"http://localhost/a", true},              {"http://[::1]:9/a", true},
+                 {"http://127.0.0.1.evil.example/a", false}, {"http://user@127.0.0.1/a", true},
+                 {"http://127.0.0.1@evil.example/a", false}, {"file:///etc/passwd", false},
+                 {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(ContentId::IsDownloadAddress(c.address), c.allowed) << c.address;
+}
+
 TEST(ContentIdTest, InsideMeansStrictlyBelowTheFolder) {
     engine::TemporaryFolder folder;
     const fs::path bundles = folder / "bundles";
@@ -393,6 +407,7 @@ TEST_F(SongTest, CachedCatalogueFileLoads) {
 }
 
 TEST_F(SongTest, CatalogueListsFavouritesOfflineSongsAndMissingLinks) {
+    RegisterContentComponents();
     SongData catalogue;
     catalogue.listSong = {Song("tutorial", "", "T", "S", true, false, true, true), Downloadable("fetched"),
                           Downloadable("remote"), Downloadable("nolink")};

@@ -1,6 +1,5 @@
 #include "songs/SongData.h"
 
-#include "content/AssetDeliveryDownload.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonArchive.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +13,7 @@
 #include "foundation/PrefsStore.h"
 #include "foundation/ServiceLocator.h"
 #include "songs/ContentId.h"
+#include "songs/MapDelivery.h"
 
 namespace starcue {
 namespace {
@@ -136,7 +136,7 @@ bool SongData::IsSongDataAdsExpired() {
 std::vector<Song> SongData::listSongOffline() const {
     std::vector<Song> songs;
     for (const auto& song : listSong) {
-        if (song.isIncludeInBuild || AssetDeliveryDownload::Instance()->IsDownloaded(song)) songs.push_back(song);
+        if (song.isIncludeInBuild || IMapDelivery::Current().IsDownloaded(song)) songs.push_back(song);
     }
     return songs;
 }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/ModInfo.h"
+#include "songs/ModInfo.h"
 #include "engine/core/Reflection.h"
 #include "foundation/GameMode.h"
 #include "songs/EventData.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/SongUrl.h"
+#include "songs/SongUrl.h"
 #include "engine/core/Reflection.h"
 #include "foundation/GameMode.h"
 

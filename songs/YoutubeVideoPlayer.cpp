@@ -48,6 +48,8 @@ void YoutubeVideoPlayer::LoadSongAudio(const Song& song, MapData* map) {
     if (useSongAudio) MusicPlayer::LoadSongAudio(song, map);
     engine::VideoPlayer* stageVideo = map ? map->videoPlayer.get() : nullptr;
     TakePlayers(stageVideo ? stageVideo->gameObject() : nullptr);
+    // With the song audio as the clock the video is picture only; otherwise its sound is the song.
+    if (useSongAudio && videoPlayer) videoPlayer->audioOutputMode = engine::VideoPlayer::AudioOutputMode::None;
     if (youtubeEvents) youtubeEvents->onReadyToStart.RemoveAllListeners();
     engine::Ref<YoutubeVideoPlayer> self(this);
     Listen([self] { if (self) self->OnVideoReadyToStart(); }, nullptr, [self] { if (self) self->OnSeekComplete(); });

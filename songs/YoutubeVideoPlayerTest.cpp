@@ -1,14 +1,21 @@
 // The online-video music player on a real 200 s test video: the video as the clock, the song
 // audio as the clock with the video as picture, a play that waits for the seek, the time-out of a
-// video that never loads, stand-alone preloads, and the scene events of a video's start and end.
+// video that never loads, stand-alone preloads, and the scene events of a video's start and end;
+// and on a video with sound: heard as the song and followed by the clock, or kept silent where
+// the song audio plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClockProbe.h"
+#include "engine/audio/VirtualAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,6 +36,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 engine::testing::SuiteVideo& longVideo = engine::testing::SuiteVideo::Add("onlinevideo", 200, 32, 1);
+// 8 s whose sound says where in the track it is (see engine/video/VideoTestSupport.h).
+constexpr int64_t kSoundFrames = 8 * 48000;
+engine::testing::SuiteVideo& soundVideo = engine::testing::SuiteVideo::Add("stagesound", 8, 32, 5, engine::testing::TestSound::Position);
 
 // A stage whose video object carries the package player (on the test video), the engine video
 // player, the online-video music player and the audio source the video's sound would use.
@@ -222,6 +232,63 @@ TEST_F(YoutubeVideoPlayerTest, PreloadOfAStandAloneVideoSetsTheFlagsCallersWaitF
         EXPECT_TRUE(video->isPlaying());
         player->Pause();
     }
+}
+
+class StageVideoSound : public YoutubeVideoPlayerTest {
+protected:
+    void SetUp() override {
+        YoutubeVideoPlayerTest::SetUp();
+        if (IsSkipped()) return;
+        if (!soundVideo.ready) GTEST_SKIP() << "the ffmpeg command is not available to make the test video";
+        package->address = soundVideo.video.string();
+        device().StartCapture();
+    }
+    static engine::VirtualAudioDevice& device() { return dynamic_cast<engine::VirtualAudioDevice&>(engine::AudioSettings::device()); }
+    static int64_t TrackFrameAt(size_t frame) { return engine::testing::PositionFrame(device().captured()[frame * 2], kSoundFrames); }
+    static size_t Captured() { return device().captured().size() / 2; }
+};
+
+// The video is the song: its sound is heard from the start time on, every frame once, and the
+// music clock is its played position.
+TEST_F(StageVideoSound, IsHeardAsTheSongAndIsItsClock) {
+    player->startTime = 2;
+    LoadAndSeek();
+    player->Play();
+    RunUntil([this] { return video->isPlaying(); });
+    std::mt19937 gen(8);
+    std::uniform_real_distribution<double> frame(0.010, 0.024);
+    for (int i = 0; i < 90; ++i) {
+        engine::Engine::RunFrames(1, frame(gen));
+        const double heard = static_cast<double>(TrackFrameAt(Captured() - 1) + 1) / 48000;
+        ASSERT_NEAR(player->GetTime(), heard - 2.0, 0.0005) << "frame " << i;
+    }
+    size_t first = 0;
+    while (first < Captured() && TrackFrameAt(first) < 0) ++first;
+    ASSERT_LT(first, Captured());
+    for (size_t k = first; k < Captured(); ++k) ASSERT_EQ(TrackFrameAt(k), 2 * 48000 + static_cast<int64_t>(k - first)) << k;
+}
+
+// Where the song audio plays (picture-only stage videos, background videos), the video's sound
+// is not heard over it.
+TEST_F(StageVideoSound, StaysSilentWhereTheSongAudioPlays) {
+    stage->isYoutubeVideoOnly = true;
+    LoadAndSeek();
+    player->Play();
+    RunUntil([this] { return video->isPlaying(); });
+    engine::Engine::RunFrames(20, kFrame);
+
+    auto* background = engine::GameObject::Create("background")->AddComponent<MusicVideoPlayer>();
+    auto* backgroundVideo = engine::GameObject::Create("backgroundVideo")->AddComponent<engine::VideoPlayer>();
+    backgroundVideo->url = soundVideo.video.string();
+    stage->videoPlayer = backgroundVideo;
+    background->LoadSongAudio(song, stage.get());
+    background->Play();
+    engine::Engine::RunFrames(20, kFrame);
+    EXPECT_TRUE(backgroundVideo->isPlaying());
+    EXPECT_GT(backgroundVideo->time(), 0.2);
+
+    const auto& out = device().captured();
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.f; }));  // the song clip is silence
 }
 
 TEST_F(YoutubeVideoPlayerTest, ListenerTurnsTheVideosStartAndEndIntoSceneEvents) {

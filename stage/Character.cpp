@@ -135,12 +135,13 @@ void Character::Update() {
 void Character::Tick(int bpm) {
     int beatIndex = 0;
     bool playing = PlayRunning(&beatIndex);
-    if (danceEveryNumBeats == 1 || !playing) {
+    const int danceInterval = DanceInterval();
+    if (danceInterval == 1 || !playing) {
         Idle(static_cast<float>(bpm));
         return;
     }
-    if (danceEveryNumBeats < 2) return;
-    if (beatIndex % danceEveryNumBeats == 0) Idle(static_cast<float>(bpm));
+    if (danceInterval < 2) return;
+    if (beatIndex % danceInterval == 0) Idle(static_cast<float>(bpm));
 }
 
 void Character::Idle(float bpm) {
@@ -173,16 +174,16 @@ void Character::SetBpm(float bpm) {
     }
     float beat = 60.f / bpm;
     float speed = idleClip ? idleClip->length() * idleSpeedScale / beat : idleSpeedScale;
-    if (danceIdle) danceEveryNumBeats /= 2;
-    // A dancing character halved down to 0 beats would divide by zero: its speed stays whole.
-    idleSpeed = danceEveryNumBeats != 0 ? speed / static_cast<float>(danceEveryNumBeats) : speed;
+    currentBpm = bpm;  // the interval of a dancer is halved from the first tempo on
+    const int interval = DanceInterval();
+    // An authored interval of 0 (never idles in a play) would divide by zero: the speed stays whole.
+    idleSpeed = interval != 0 ? speed / static_cast<float>(interval) : speed;
     if (HasParameter("IdleSpeed")) animator->SetFloat("IdleSpeed", idleSpeed);
     for (int d = 0; d < 8; ++d) {
         std::string name = WithDigit("SingLongSpeed", d);
         if (!HasParameter(name) || d >= static_cast<int>(singLongClip.size()) || !singLongClip[d]) continue;
         animator->SetFloat(name, singLongClip[d]->length() / beat);
     }
-    currentBpm = bpm;
 }
 
 // --- voice -----------------------------------------------------------------------------------
@@ -454,6 +455,10 @@ void Character::Awake() {
         danceIdle = controller->FindClip("danceLeft" + idleSuffix) && controller->FindClip("danceRight" + idleSuffix);
     }
     PrepareCharacterIcon();
+}
+
+int Character::DanceInterval() const {
+    return danceIdle && currentBpm > 0.f ? std::max(1, danceEveryNumBeats / 2) : danceEveryNumBeats;
 }
 
 // --- fields ----------------------------------------------------------------------------------

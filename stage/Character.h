@@ -147,6 +147,10 @@ protected:
     void Trigger(std::string_view parameter);
     // The play's step length in seconds (a quarter beat); 0 without a running ticker.
     float StepCrochet() const;
+    // The beats between idles during a play: `danceEveryNumBeats`, halved (at least 1) for a
+    // dancing character once a tempo is in force. Derived, never written back, so any number
+    // of tempo changes leaves it the same.
+    int DanceInterval() const;
     // Whether a play is running; the play's beat index when it is.
     bool PlayRunning(int* beatIndex) const;
 

@@ -1,26 +1,38 @@
 #pragma once
-// Only what the singers and the play need so far; its own issue fills it in.
-// The character chosen for one role on the stage: its character id and the role's default id.
+// The character chosen for one role on the stage: the chosen record (never none: a missing one
+// is the empty record) and the default character id of the role. Slots are replaced, never
+// changed; the placed singer keeps its slot to answer whether its voice is on.
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+#include "stage/CharacterResource.h"
 
 namespace starcue {
 
+class ISkill;
+
 class CharacterSlot {
 public:
-    CharacterSlot(std::string characterId, std::string roleDefault)
-        : id(std::move(characterId)), roleDefaultId(std::move(roleDefault)) {}
+    CharacterSlot(std::shared_ptr<CharacterResource> resource, std::string roleDefaultId);
 
-    static CharacterSlot CreateBoyfriend(std::string characterId) { return {std::move(characterId), "default-bf"}; }
-    static CharacterSlot CreateOpponent(std::string characterId) { return {std::move(characterId), "default-op"}; }
-    static CharacterSlot CreateGirlfriend(std::string characterId) { return {std::move(characterId), "default-gf"}; }
+    static CharacterSlot CreateBoyfriend(std::shared_ptr<CharacterResource> resource) { return {std::move(resource), "default-bf"}; }
+    static CharacterSlot CreateOpponent(std::shared_ptr<CharacterResource> resource) { return {std::move(resource), "default-op"}; }
+    static CharacterSlot CreateGirlfriend(std::shared_ptr<CharacterResource> resource) { return {std::move(resource), "default-gf"}; }
 
-    // The stored switch "CharacterVoice" + id, on unless switched off.
-    bool IsVoiceEnabled() const;
-    // Skills come with the character records; until then no coin skill: 1.
-    int GetCoinMultiplier() const { return 1; }
+    // Loads the character template: yields the loaders' waits and, when found, one
+    // LoadedObjectResult holding the template's Character; a failure ends it without a value.
+    engine::Routine Load(engine::Component* host) const;
+    std::vector<const ISkill*> GetSkills() const { return resource->Skills(); }
+    // The multiplier of the first coin skill; 1 without one (or with skills switched off).
+    int GetCoinMultiplier() const;
+    bool IsVoiceEnabled() const { return resource->IsVoiceEnabled(); }
+    const std::string& Id() const { return resource->id; }
 
-    std::string id;
+    std::shared_ptr<CharacterResource> resource;
     std::string roleDefaultId;
 };
 

@@ -166,6 +166,33 @@ TEST_F(CharacterTest, ADancingSingerAlternatesRightAndLeftAndIdlesFromASingPose)
     EXPECT_EQ(State(singer), "danceRight");  // by the Idle trigger
 }
 
+TEST_F(CharacterTest, ADancersIntervalIsHalfTheAuthoredOneThroughAnyNumberOfTempoChanges) {
+    testing::ControllerShape shape;
+    shape.dance = true;
+    auto dancing = testing::SingerController(shape);
+    BPMTick* ticker = StartPlay(0);
+    struct Case {
+        int authored;
+        std::vector<bool> idlesOnBeats1To4;
+    };
+    const Case cases[] = {{4, {false, true, false, true}}, {2, {true, true, true, true}}, {1, {true, true, true, true}}};
+    for (const Case& c : cases) {
+        Character* singer = MakeSinger(dancing.get());
+        singer->danceEveryNumBeats = c.authored;
+        for (float bpm : {100.f, 150.f, 90.f, 120.f}) singer->SetBpm(bpm);
+        EXPECT_EQ(singer->danceEveryNumBeats, c.authored) << "the authored value is kept";
+        for (int beat = 1; beat <= 4; ++beat) {
+            ticker->beatIndex = beat;
+            singer->Sing(1);
+            ASSERT_EQ(State(singer), "sing1");
+            singer->Tick(120);
+            EXPECT_EQ(State(singer) != "sing1", c.idlesOnBeats1To4[static_cast<size_t>(beat - 1)])
+                << "authored " << c.authored << ", beat " << beat;
+        }
+        engine::Object::DestroyImmediate(singer->gameObject());
+    }
+}
+
 TEST_F(CharacterTest, HoldingRestartsTheHoldPoseEveryOnePointThreeTwoSteps) {
     StartPlay(0, 120);  // step 0.125 s: the pose restarts after 0.165 s
     Character* singer = MakeSinger(controller.get());
@@ -355,7 +382,8 @@ TEST_F(CharacterTest, VoiceIsOnlyEnabledWithVoiceDataAndASwitch) {
 
     singer->forceVoice = false;
     EXPECT_FALSE(singer->IsVoiceEnabled());  // no slot
-    singer->characterResource = std::make_shared<CharacterSlot>(CharacterSlot::CreateBoyfriend("bf-neon"));
+    singer->characterResource =
+        std::make_shared<CharacterSlot>(CharacterSlot::CreateBoyfriend(CharacterResource::CreateWithSprite("bf-neon", nullptr)));
     EXPECT_TRUE(singer->IsVoiceEnabled());
     Store().SetInt("CharacterVoicebf-neon", 0);
     EXPECT_FALSE(singer->IsVoiceEnabled());

@@ -13,6 +13,12 @@
 #include "songs/MapData.h"
 #include "engine/core/ComponentRegistry.h"
 #include "stage/StageComponents.h"
+#include "foundation/ObjectLoader.h"
+#include "stage/Dialog.h"
+#include "stage/NoteThemeData.h"
+#include "stage/SelectedCharacterResource.h"
+#include "stage/SelectedCustomObjectResource.h"
+#include "stage/SelectedNoteResource.h"
 #include "stage/StageTestSupport.h"
 
 namespace starcue {
@@ -32,6 +38,7 @@ protected:
         engine::Prefab::RegisterAssetKind();
         engine::RegisterRenderComponents();
         RegisterStageComponents();
+        RegisterStageAssets();
         engine::ComponentRegistry::Register<MapData>();
     }
     void TearDown() override {
@@ -99,6 +106,75 @@ TEST_F(StageContentTest, TheDemoStageHoldsTwoSingersAndADancerThatMoveToTheBeat)
     map->myPlayer->Sing(0);
     EXPECT_EQ(Shown(engine::As<Character>(map->opPlayer.object())), "right");
     EXPECT_EQ(Shown(engine::As<Character>(map->myPlayer.object())), "left");
+}
+
+// Whether the record's template loads, as the lists and the play load it.
+bool Loads(CharacterResource& record, engine::Component* host) {
+    bool loaded = false;
+    engine::Routine load = record.LoadCor(host);
+    while (load.MoveNext()) loaded = loaded || (load.Current().As<LoadedObjectResult>() != nullptr);
+    return loaded;
+}
+
+TEST_F(StageContentTest, ThePackagedCosmeticsOfferSeveralChoicesOfEachKindThatAllLoad) {
+    const std::string configured = std::exchange(GameConfig::TOUCH_EFFECT_CLOUD_URL, "");  // nothing asked of a server
+    auto* characters = SelectedCharacterResource::Instance();
+    struct Role {
+        CharacterResourceCollection* collection;
+        const char* firstId;
+    };
+    for (const Role& role : {Role{characters->boyfriends.get(), "default-bf"}, Role{characters->girlfriends.get(), "default-gf"},
+                             Role{characters->opponents.get(), "default-op"}}) {
+        ASSERT_TRUE(role.collection);
+        ASSERT_GE(role.collection->characterResources.size(), 3u) << role.firstId;
+        EXPECT_EQ(role.collection->characterResources[0]->Id(), role.firstId);
+        for (const auto& record : role.collection->characterResources) {
+            EXPECT_TRUE(Loads(*record, characters)) << record->Id();
+            EXPECT_TRUE(record->Icon()) << record->Id();
+            EXPECT_TRUE(record->IsDownloaded()) << record->Id() << ": a packaged template";
+        }
+    }
+    auto kinds = {std::pair{"touch effects", SelectedTouchEffectResource::Instance()->Collection()->Collection().size()},
+                  std::pair{"health bars", SelectedHealthBarResource::Instance()->Collection()->Collection().size()},
+                  std::pair{"combo texts", SelectedComboTextResource::Instance()->Collection()->Collection().size()},
+                  std::pair{"countdowns", SelectedCountDownStartGameResource::Instance()->Collection()->Collection().size()}};
+    for (const auto& [kind, count] : kinds) EXPECT_GE(count, 2u) << kind;
+    for (const auto& record : SelectedHealthBarResource::Instance()->Collection()->Collection()) {
+        EXPECT_TRUE(Loads(*record, characters)) << record->Id();
+    }
+
+    const auto& themes = SelectedNoteResource::Instance()->NoteCollection()->Collection();
+    ASSERT_GE(themes.size(), 3u);
+    for (const auto& theme : themes) {
+        auto made = engine::Resources::Load<engine::GameObject>("notes/" + theme.id);
+        ASSERT_TRUE(made) << theme.id;
+        auto* data = made->GetComponent<NoteThemeData>();
+        ASSERT_TRUE(data && data->tapArea && data->shortNote && data->longNote) << theme.id;
+        auto* sprites = data->shortNote->GetComponent<NoteSpriteList>();
+        ASSERT_TRUE(sprites) << theme.id;
+        EXPECT_EQ(sprites->iconSpriteList.size(), 4u) << theme.id << ": a note head per lane";
+    }
+    GameConfig::TOUCH_EFFECT_CLOUD_URL = configured;
+}
+
+TEST_F(StageContentTest, TheFirstWeekHasAStoryInEachScriptForm) {
+    struct Case {
+        const char* script;
+        const char* firstSpeaker;
+        bool json;
+    };
+    for (const Case& c : {Case{"maps/tutorialDialogue", "dad", false}, Case{"maps/neon-rideDialogue", "dad", true}}) {
+        auto* box = engine::GameObject::Create("box")->AddComponent<Dialog>();
+        box->gameObject()->SetActive(false);
+        box->Load(c.script, nullptr);
+        EXPECT_TRUE(box->gameObject()->activeSelf()) << c.script;
+        EXPECT_EQ(box->currentPortrait, c.firstSpeaker) << c.script;
+        EXPECT_EQ(box->jsonLines.Exists(), c.json) << c.script;
+        EXPECT_FALSE(box->currentText.empty()) << c.script;
+    }
+    for (const char* portrait : {"portraits/bf", "portraits/dad"}) {
+        EXPECT_TRUE(engine::Resources::Load<engine::Sprite>(portrait)) << portrait;
+    }
 }
 
 }  // namespace

@@ -10,9 +10,16 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/storage/File.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/FoundationTestSupport.h"
+#include "foundation/GameConfig.h"
 #include "stage/Character.h"
+#include "stage/StageComponents.h"
 
 namespace starcue::testing {
 
@@ -93,6 +100,38 @@ protected:
     }
 
     static void Frames(int count, double delta = 0.01) { engine::Engine::RunFrames(count, delta); }
+};
+
+// Packaged resources of the test's own in a temporary folder, with the stage's components and
+// data assets known, and no collection address configured (nothing is asked of a server).
+class CosmeticsTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        engine::Prefab::RegisterAssetKind();
+        engine::RegisterRenderComponents();
+        RegisterStageComponents();
+        RegisterStageAssets();
+        engine::Resources::SetRoot(resources.path());
+        savedTouchEffectUrl = GameConfig::TOUCH_EFFECT_CLOUD_URL;
+        GameConfig::TOUCH_EFFECT_CLOUD_URL = "";
+    }
+    void TearDown() override {
+        GameConfig::TOUCH_EFFECT_CLOUD_URL = savedTouchEffectUrl;
+        engine::Resources::UnloadAll();
+        engine::Resources::SetRoot({});
+        StageTest::TearDown();
+    }
+
+    // A packaged file, by its path below the resources folder.
+    void Write(const std::string& path, const std::string& text) { engine::File::WriteText(resources.path() / path, text); }
+    // A packaged template entity named `name` at `path` (".json" added).
+    void WriteTemplate(const std::string& path, const std::string& name, const std::string& components = "[]") {
+        Write(path + ".json", R"({"root": {"name": ")" + name + R"(", "components": )" + components + "}}");
+    }
+
+    engine::TemporaryFolder resources;
+    std::string savedTouchEffectUrl;
 };
 
 }  // namespace starcue::testing

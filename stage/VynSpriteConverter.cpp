@@ -72,13 +72,25 @@ std::vector<AtlasFrame> VynSpriteConverter::ConvertFrames(const std::shared_ptr<
             return {};
         }
         std::string key = std::to_string(WholePart(*x)) + "-" + std::to_string(WholePart(*y));
-        if (!seen.insert(key).second) continue;
+        if (seen.count(key)) continue;
         auto width = GetFloatAttribute(element, "width");
         auto height = GetFloatAttribute(element, "height");
         if (!width || !height) {
             engine::Log::Error(std::string(source) + ": frame \"" + frameName + "\" has a size that is not a number");
             return {};
         }
+        // A sprite can only show pixels of its texture: a frame reaching outside it is a broken
+        // atlas (or one made for another picture), and is left out rather than drawn garbled.
+        const float textureWidth = static_cast<float>(atlasTexture->width());
+        const float textureHeight = static_cast<float>(atlasTexture->height());
+        if (*x < 0.f || *y < 0.f || *width < 0.f || *height < 0.f || *x + *width > textureWidth ||
+            *y + *height > textureHeight) {
+            engine::Log::Warning(std::string(source) + ": frame \"" + frameName + "\" lies outside its " +
+                                 std::to_string(atlasTexture->width()) + " x " + std::to_string(atlasTexture->height()) +
+                                 " texture and is skipped");
+            continue;
+        }
+        seen.insert(key);
         float bottom = static_cast<float>(atlasTexture->height()) - *y - *height;
         auto sprite = engine::Sprite::Create(atlasTexture, engine::Rect{*x, bottom, *width, *height}, {0.5f, 0.f}, 100.f);
         sprite->name = frameName;

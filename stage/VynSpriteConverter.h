@@ -34,7 +34,8 @@ public:
     float animTime = 0.1f;  // seconds per frame
 
     // The frames as sprites of `atlasTexture`, pivot at the bottom centre, 100 pixels a unit.
-    // Of frames at the same whole-pixel position only the first is kept. Empty (logged) when
+    // Of frames at the same whole-pixel position only the first is kept; a frame reaching
+    // outside the texture (or of negative size) is skipped with a warning. Empty (logged) when
     // the text is not XML, a number attribute is not a number, or there is no texture.
     static std::vector<std::shared_ptr<engine::Sprite>> Convert(const std::shared_ptr<engine::Texture>& atlasTexture,
                                                                 std::string_view atlasText);

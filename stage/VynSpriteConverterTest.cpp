@@ -64,6 +64,25 @@ TEST_F(VynSpriteConverterTest, MissingAttributesTakeDefaultsAndBadNumbersStopThe
     EXPECT_TRUE(VynSpriteConverter::Convert(texture, R"(<a><Frame x="1"/></a>)").empty());
 }
 
+TEST_F(VynSpriteConverterTest, FramesOutsideTheTextureAreSkippedAndLogged) {
+    // The texture is 256 x 512; each atlas has one good frame after the one under test.
+    const char* outside[] = {
+        R"(<SubTexture name="bad" x="250" y="0" width="10" height="10"/>)",   // past the right edge
+        R"(<SubTexture name="bad" x="0" y="510" width="10" height="10"/>)",   // past the bottom
+        R"(<SubTexture name="bad" x="-1" y="0" width="10" height="10"/>)",    // left of it
+        R"(<SubTexture name="bad" x="0" y="-4" width="10" height="10"/>)",    // above it
+        R"(<SubTexture name="bad" x="0" y="0" width="-10" height="10"/>)",    // a negative size
+    };
+    for (const char* frame : outside) {
+        engine::LogCapture log;
+        std::string atlas = std::string("<a>") + frame + R"(<SubTexture name="good" x="0" y="0" width="256" height="512"/></a>)";
+        auto frames = VynSpriteConverter::ConvertFrames(texture, atlas);
+        ASSERT_EQ(frames.size(), 1u) << frame;
+        EXPECT_EQ(frames[0].name, "good") << "a later frame at the skipped one's place still counts: " << frame;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"bad\" lies outside")) << frame;
+    }
+}
+
 TEST_F(VynSpriteConverterTest, AttributeHelpersReadTextNumbersAndPresence) {
     auto doc = engine::XmlDocument::Parse(R"(<SubTexture name="bf idle" x=" -2.5 " y="+3" w="x"/>)");
     auto e = doc.Root();

@@ -26,12 +26,14 @@ void RegisterAnimationAssets() {
         {".controller"}, ParseDocument,
         [](const AssetData& d, JsonNode& node) -> std::shared_ptr<AnimatorController> {
             return AnimatorController::FromJson(node, d.source, d.origin);
-        });
+        },
+        kMaxTextAssetBytes);
     AssetLoaders::Register<AnimationClip, JsonNode>(
         {".anim"}, ParseDocument,
         [](const AssetData& d, JsonNode& node) -> std::shared_ptr<AnimationClip> {
             return AnimationClip::FromJson(node, d.source, d.origin);
-        });
+        },
+        kMaxTextAssetBytes);
 }
 
 }  // namespace engine

@@ -21,8 +21,9 @@
 namespace engine {
 namespace {
 
-// Files bigger than this are not audio the game can hold in memory as float PCM anyway.
-constexpr std::uintmax_t kMaxFileBytes = 512ull * 1024 * 1024;
+// Files bigger than this are not audio the game can hold in memory as float PCM anyway: the
+// same limit as for audio assets.
+constexpr std::uintmax_t kMaxFileBytes = kMaxAudioAssetBytes;
 
 struct ReadResult {
     std::vector<uint8_t> bytes;
@@ -298,7 +299,8 @@ void RegisterAudioAssets() {
         [](const AssetData& data, std::shared_ptr<AudioDecodeResult>& decoded) -> std::shared_ptr<AudioClip> {
             if (!decoded->warning.empty()) Log::Warning(std::string(data.source) + ": " + decoded->warning);
             return AudioClip::FromPcm(std::string(data.name), std::move(*decoded->pcm));
-        });
+        },
+        kMaxAudioAssetBytes);
 }
 
 }  // namespace engine

@@ -18,6 +18,10 @@ struct AudioDecodeResult {
     bool ok() const { return pcm.has_value(); }
 };
 
+// Decoded sound is capped: at most this many samples (15 minutes of 48 kHz stereo, 346 MB of
+// float PCM). A stream that decodes to more is refused, as a small file can expand hugely.
+inline constexpr std::int64_t kMaxDecodedSamples = 15ll * 60 * 48000 * 2;
+
 // Picks the decoder from the data itself (RIFF/WAVE header, else MP3).
 AudioDecodeResult DecodeAudio(std::span<const uint8_t> bytes, const std::atomic<bool>* cancel = nullptr);
 

@@ -67,6 +67,7 @@ void AudioSystem::OnPhase(FramePhase phase) {
     output->Update();
     bool changed = output->TakeOutputChange() || std::exchange(outputChangePending, false);
     const double now = output->Now();
+    lastSync = now;
     {
         auto lock = mix->Lock();
         std::erase_if(sources, [](const Ref<AudioSource>& s) { return !s; });

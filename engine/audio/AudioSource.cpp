@@ -66,6 +66,8 @@ void AudioSource::Start(double position, int64_t startFrame) {
     clipFrequency = c->frequency();
     clipSeconds = pcm ? pcm->seconds() : 0.0;
     position = std::clamp(position, 0.0, clipSeconds);
+    const bool wasPlaying = state == State::Playing;
+    const double now = AudioSystem::Get().device().Now();
     {
         auto lock = mixer->Lock();
         voice->pcm = std::move(pcm);
@@ -78,11 +80,13 @@ void AudioSource::Start(double position, int64_t startFrame) {
         voice->appliedGain = -1;
         ++voice->generation;
         PushParametersLocked();
+        // A restart shows once heard, as a seek does; from silence there is nothing to follow.
+        if (wasPlaying) clock.JumpWhenHeard(position, voice->generation, voice->published, now);
+        else clock.Jump(position, voice->generation);
     }
     state = State::Playing;
     voicePaused = false;
     stoppedPosition = 0;
-    clock.Reset(position);
 }
 
 void AudioSource::Play() {
@@ -150,7 +154,7 @@ void AudioSource::Stop() {
     voicePaused = false;
     oneShotsPlaying = false;
     stoppedPosition = 0;
-    clock.Reset(0);
+    clock.Jump(0);
     if (!voice) return;
     auto lock = mixer->Lock();
     StopLocked();
@@ -197,13 +201,14 @@ void AudioSource::Seek(double seconds) {
         stoppedPosition = t;
         return;
     }
-    {
-        auto lock = mixer->Lock();
-        voice->Seek(t * clipFrequency);
-        voice->finished = false;
-        ++voice->generation;
-    }
-    clock.Reset(t);
+    const double now = AudioSystem::Get().device().Now();
+    auto lock = mixer->Lock();
+    voice->Seek(t * clipFrequency);
+    voice->finished = false;
+    ++voice->generation;
+    // The audio already handed to the device plays out first; the time moves when the new
+    // audio is heard, once.
+    clock.JumpWhenHeard(t, voice->generation, voice->published, now);
 }
 
 void AudioSource::SetTimeSamples(int samples) {
@@ -238,7 +243,7 @@ void AudioSource::SetLoop(bool on) {
         // The unwrapped playhead may be several laps in; restart the count at the current lap.
         voice->travelled = voice->cursor;
         ++voice->generation;
-        clock.Reset(now);
+        clock.Jump(now, voice->generation);
     }
 }
 
@@ -264,7 +269,7 @@ void AudioSource::SyncWithMixer(double now) {
     if (state != State::Stopped && !clipRef) {  // the clip was destroyed under it
         state = State::Stopped;
         stoppedPosition = 0;
-        clock.Reset(0);
+        clock.Jump(0);
         StopLocked();
     }
     PushParametersLocked();
@@ -275,15 +280,10 @@ void AudioSource::SyncWithMixer(double now) {
         state = State::Stopped;
         voicePaused = false;
         stoppedPosition = 0;
-        clock.Reset(0);
+        clock.Jump(0);
         return;
     }
-    if (v.published.generation == v.generation) {
-        PlaybackClock::Published p{v.published.position, v.published.stamp, v.published.rate};
-        clock.Update(p, now);
-    } else {
-        clock.Advance(now, 0.0);  // the device has not played the latest change yet
-    }
+    clock.Update(v.published, now);
 }
 
 void AudioSource::OnEnable() {

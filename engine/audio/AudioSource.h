@@ -1,10 +1,12 @@
 #pragma once
 // Plays a clip, and one-shot clips over it, through the mixer. The position it reports (time,
 // timeSamples) is the audio actually heard: the device publishes it, and it is carried forward
-// once a frame on the main thread (monotonic while playing; it only jumps on a seek, a restart,
-// a loop or a hard resync). Values change between frames, like Time. Pitch changes speed and
-// pitch together (resampling). Play on a paused source resumes it; on a playing one restarts.
-// A source that is disabled or deactivated stops.
+// once a frame on the main thread at the pace the device really plays (monotonic while playing;
+// it only jumps on a seek, a restart, a loop or a hard resync). A seek or restart shows once its
+// audio is heard: until then the time goes on with the audio still sounding (on the headless
+// device nothing is queued, so at once), and it moves once. Values change between frames, like
+// Time. Pitch changes speed and pitch together (resampling). Play on a paused source resumes
+// it; on a playing one restarts. A source that is disabled or deactivated stops.
 #include <cstdint>
 #include <memory>
 
@@ -59,6 +61,8 @@ public:
     void SetMute(bool mute);
     AudioMixerGroup* outputAudioMixerGroup() const;
     void SetOutputAudioMixerGroup(AudioMixerGroup* group);
+    // The linear gain it plays at: volume, mute and the mixer group's level together.
+    float EffectiveGain() const;
 
     bool playOnAwake = true;  // plays the clip when enabled
 
@@ -76,7 +80,6 @@ private:
     void StopLocked();
     void Seek(double seconds);
     void PushParametersLocked();
-    float EffectiveGain() const;
     double Position() const;  // seconds, wrapped for loops
     void SyncWithMixer(double now);  // the audio system, once a frame, under the mixer lock
 

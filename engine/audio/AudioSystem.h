@@ -32,6 +32,9 @@ public:
     bool Reset(const AudioConfiguration& config);
     void NotifyOutputChanged() { outputChangePending = true; }
 
+    // The device time this frame's sources were moved to.
+    double frameTime() const { return lastSync; }
+
     void Register(AudioSource* source);
     void OnPhase(FramePhase phase) override;
 
@@ -46,6 +49,7 @@ private:
     AudioConfiguration wanted;
     std::vector<Ref<AudioSource>> sources;
     bool outputChangePending = false;
+    double lastSync = 0;
 };
 
 }  // namespace engine

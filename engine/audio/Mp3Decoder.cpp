@@ -65,6 +65,9 @@ AudioDecodeResult DecodeMp3(std::span<const uint8_t> bytes, const std::atomic<bo
             }
             if (done > 0 && formatKnown) {
                 size_t n = done / sizeof(float);
+                if (static_cast<std::int64_t>(out.samples.size() + n) > kMaxDecodedSamples) {
+                    return Fail("decodes to more than " + std::to_string(kMaxDecodedSamples) + " samples (15 minutes of 48 kHz stereo)");
+                }
                 out.samples.insert(out.samples.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(n));
             }
             if (rc == MPG123_OK) continue;

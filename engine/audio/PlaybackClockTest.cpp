@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <random>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClockProbe.h"
 #include "engine/audio/PlaybackClock.h"
 #include "engine/audio/SourceMixer.h"
 #include "engine/core/TestSupport.h"
@@ -13,140 +11,120 @@
 namespace engine {
 namespace {
 
-constexpr double kRate = 48000;
-constexpr int kBurst = 1024;
+constexpr int kRate = 48000;
+constexpr int kBlock = 1024;
 
-// A device that hands out 1024 frames at a time: between bursts the published position stands
-// still, each burst is stamped with the (slightly jittery) time it was handed out.
-struct BurstPublisher {
-    std::mt19937 gen{42};
-    double stampJitter = 0.0005;
-    int64_t frames = 0;
-    PlaybackClock::Published published{0, 0, 1.0};  // running from the start
-
-    // Publishes every burst that is due by `now`.
-    void RunTo(double now) {
-        std::uniform_real_distribution<double> jitter(-stampJitter, stampJitter);
-        while ((frames + kBurst) / kRate <= now) {
-            frames += kBurst;
-            double t = frames / kRate;
-            // The stamp is when the callback ran, which wobbles; the frame count is exact.
-            published = {t, t + jitter(gen), 1.0};
-        }
-    }
-};
-
-TEST(PlaybackClock, BurstyPublicationsGiveASmoothMonotonicClock) {
-    BurstPublisher device;
-    PlaybackClock clock;
-    clock.Reset(0);
-    std::mt19937 gen(3);
-    std::uniform_real_distribution<double> frameJitter(-0.003, 0.003);
-    double now = 0, previous = -1, worst = 0;
-    for (int frame = 0; frame < 60 * 20; ++frame) {  // 20 s of frames at about 60 a second
-        now += 1.0 / 60 + frameJitter(gen);
-        device.RunTo(now);
-        double t = clock.Update(device.published, now);
-        ASSERT_GE(t, previous) << "went backwards at frame " << frame;
-        if (frame > 5) worst = std::max(worst, std::abs(t - now));
-        previous = t;
-    }
-    EXPECT_LT(worst, 0.001);
-}
-
-TEST(PlaybackClock, SmallErrorsArePulledLargeOnesResynced) {
-    PlaybackClock clock;
-    clock.Reset(0);
-    clock.Update({0, 0, 1}, 0);
-    // The device turns out 4 ms ahead: the clock closes a tenth of the gap each frame.
-    double now = 1.0 / 60;
-    double first = clock.Update({now + 0.004, now, 1}, now) - now;
-    EXPECT_NEAR(first, 0.0004, 1e-9);
-    EXPECT_FALSE(clock.resynced());
-    for (int i = 2; i < 60; ++i) {
-        now = i / 60.0;
-        clock.Update({now + 0.004, now, 1}, now);
-    }
-    EXPECT_NEAR(clock.position() - now, 0.004, 1e-5);
-
-    // Behind by a little: it slows down but never steps back.
-    double before = clock.position();
-    now += 1.0 / 60;
-    double after = clock.Update({now - 0.01, now, 1}, now);
-    EXPECT_GT(after, before);
-    EXPECT_FALSE(clock.resynced());
-
-    // Off by more than two frames (a stalled device, a jump): straight to the device's word.
-    now += 1.0 / 60;
-    EXPECT_DOUBLE_EQ(clock.Update({now + 0.5, now, 1}, now), now + 0.5);
-    EXPECT_TRUE(clock.resynced());
-    now += 1.0 / 60;
-    EXPECT_DOUBLE_EQ(clock.Update({now - 0.5, now, 1}, now), now - 0.5);
-    EXPECT_TRUE(clock.resynced());
-}
-
-// The same through a real source: a device that renders ahead in bursts of 1024 frames, each
-// heard from the moment it is due.
-class BurstDevice final : public AudioDevice {
+// A device on the engine's manual clock that consumes `speed` times its nominal rate, one block
+// per wake-up, each wake-up late or early by up to `jitter` seconds: what SDL's dummy and disk
+// drivers do, without real time. Every block it hands out goes to `log`.
+class SimulatedDevice final : public AudioDevice {
 public:
+    SimulatedDevice(double speed, double jitter, testing::HeardLog& log) : speed(speed), jitter(jitter), log(log) {}
+
     bool Open(std::shared_ptr<SourceMixer> m, const AudioConfiguration& c) override {
         mixer = std::move(m);
         config = c;
-        {
-            auto lock = mixer->Lock();
-            mixer->SetFormat(config.sampleRate, config.speakerChannels);
-        }
-        origin = Engine::clock().Now();
+        auto lock = mixer->Lock();
+        mixer->SetFormat(config.sampleRate, config.speakerChannels);
+        wake = Engine::clock().Now();
         return true;
     }
     void Close() override { mixer.reset(); }
     AudioConfiguration configuration() const override { return config; }
-    double Now() override { return Engine::clock().Now() - origin; }
+    double Now() override { return Engine::clock().Now(); }
     void Update() override {
-        std::vector<float> block(kBurst * 2);
-        while (static_cast<double>(mixer->renderedFrames()) / config.sampleRate <= Now()) {
-            double stamp = static_cast<double>(mixer->renderedFrames()) / config.sampleRate;
-            mixer->Render(block.data(), kBurst, stamp);
+        std::uniform_real_distribution<double> late(-jitter, jitter);
+        std::vector<float> block(static_cast<size_t>(kBlock) * config.speakerChannels);
+        while (wake <= Now()) {
+            mixer->Render(block.data(), kBlock, wake);
+            log.Add(wake, block.data(), kBlock, config.speakerChannels);
+            wake += kBlock / (config.sampleRate * speed) + late(gen);
         }
     }
-    std::vector<AudioOutputDevice> OutputDevices() override { return {{"burst", false}}; }
-    AudioOutputDevice CurrentOutput() override { return {"burst", false}; }
-    const char* kind() const override { return "burst"; }
+    std::vector<AudioOutputDevice> OutputDevices() override { return {{"simulated", false}}; }
+    AudioOutputDevice CurrentOutput() override { return {"simulated", false}; }
+    const char* kind() const override { return "simulated"; }
 
 private:
+    double speed, jitter;
+    testing::HeardLog& log;
+    std::mt19937 gen{17};
     std::shared_ptr<SourceMixer> mixer;
     AudioConfiguration config;
-    double origin = 0;
+    double wake = 0;
 };
 
-class BurstSource : public testing::EngineTest {};
+class SongClock : public testing::EngineTest {};
 
-TEST_F(BurstSource, ReportedTimeFollowsTheHeardPosition) {
-    AudioSettings::SetDevice(std::make_unique<BurstDevice>());
-    Engine::RunFrames(1);
-    AudioPcm pcm;
-    pcm.channels = 1;
-    pcm.frequency = 48000;
-    pcm.samples.assign(48000 * 10, 0.1f);
-    auto clip = AudioClip::FromPcm("long", std::move(pcm));
-    auto* source = GameObject::Create("s")->AddComponent<AudioSource>();
-    source->SetClip(clip.get());
-    source->Play();
-    // The voice starts with the next burst, the first frame not yet handed out.
-    const double started = AudioSettings::dspTime();
-    std::mt19937 gen(5);
-    std::uniform_real_distribution<double> frame(0.012, 0.021);
-    float previous = 0;
-    double worst = 0;
-    for (int i = 0; i < 400; ++i) {
-        Engine::RunFrames(1, frame(gen));
-        double truth = AudioSettings::device().Now() - started;
-        ASSERT_GE(source->time(), previous) << "frame " << i;
-        previous = source->time();
-        // Once the first burst with the voice in it is out, the clock must hold to it.
-        if (truth > 0.03) worst = std::max(worst, std::abs(source->time() - truth));
+// 60 s of play with nine seeks on devices off their nominal rate, for each frame pattern: the
+// clock holds to the audio heard with no steady lag, never steps back, and shows each start and
+// seek once, when its audio is heard, without overshooting.
+TEST_F(SongClock, FollowsADeviceOffItsNominalRate) {
+    struct Device {
+        double speed;
+        double jitter;
+    };
+    const Device devices[] = {{1.007, 0.0001}, {0.994, 0.0002}};
+    const testing::FramePattern patterns[] = {testing::FramePattern::Steady, testing::FramePattern::Jittered, testing::FramePattern::Hitched};
+    const std::vector<testing::Seek> seeks = {{6, 3}, {12, 11}, {18, 14}, {24, 22}, {30, 25}, {36, 33}, {42, 36}, {48, 44}, {54, 47}};
+    auto clip = testing::PositionClip(kRate, 75);
+    for (const Device& d : devices) {
+        for (testing::FramePattern pattern : patterns) {
+            const std::string name = std::to_string(d.speed) + " " + testing::Name(pattern);
+            testing::HeardLog log(clip->samples());
+            AudioSettings::SetDevice(std::make_unique<SimulatedDevice>(d.speed, d.jitter, log));
+            auto* source = GameObject::Create("music")->AddComponent<AudioSource>();
+            source->SetClip(clip.get());
+            testing::FrameTimes frames(pattern);
+            Engine::RunFrames(1, frames.Next());
+            source->Play();
+            const double begin = AudioSettings::device().Now();
+            std::vector<double> jumps{begin};
+            std::vector<testing::Reading> readings;
+            size_t next = 0;
+            while (AudioSettings::device().Now() - begin < 60) {
+                Engine::RunFrames(1, frames.Next());
+                readings.push_back({AudioSystem::Get().frameTime(), source->time()});
+                if (next < seeks.size() && AudioSettings::device().Now() - begin >= seeks[next].at) {
+                    jumps.push_back(AudioSettings::device().Now());
+                    source->SetTime(static_cast<float>(seeks[next++].target));
+                }
+            }
+            const testing::ClockFigures f = testing::Evaluate(log.Blocks(), readings, jumps, kRate);
+            EXPECT_GT(f.steadyReadings, 2500) << name;
+            EXPECT_LT(std::abs(f.meanError), 0.05) << name;
+            EXPECT_LE(f.p99Error, 0.5) << name;
+            EXPECT_EQ(f.backwardSteps, 0) << name;
+            EXPECT_LE(f.overshoot, 0.5) << name;
+            EXPECT_EQ(f.framesOffBySeek, 0) << name;
+            EXPECT_LE(f.mostJumpsPerSeek, 1) << name;
+            Object::DestroyImmediate(source->gameObject());
+        }
     }
-    EXPECT_LT(worst, 0.001);
+}
+
+TEST(PlaybackClock, StepsBackOnlyWhenFarBehind) {
+    struct Case {
+        double heardOffset;  // what the device says is heard, against what was reported
+        bool holds;          // the clock keeps what it reported
+        bool resynced;
+    };
+    const Case cases[] = {
+        {+0.004, false, false},  // ahead: taken at once, it is what is heard
+        {-0.003, true, false},   // a little behind: held, never back
+        {-0.5, false, true},     // far behind (a stalled device): followed
+    };
+    for (const Case& c : cases) {
+        PlaybackClock clock;
+        clock.Jump(0, 1);
+        for (int f = 0; f <= 10; ++f) clock.Update({f / 60.0, f / 60.0, 1, f / 60.0 + 0.02, 1}, f / 60.0);
+        const double reported = clock.position();
+        const double now = 11 / 60.0;
+        const double heard = reported + c.heardOffset;
+        const double got = clock.Update({heard, now, 1, heard + 0.02, 1}, now);
+        EXPECT_DOUBLE_EQ(got, c.holds ? reported : heard) << c.heardOffset;
+        EXPECT_EQ(clock.resynced(), c.resynced) << c.heardOffset;
+    }
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ void SdlAudioDevice::Callback(void* userdata, uint8_t* stream, int length) {
     // the time of the hand-out, the calibration of the output covers the rest.
     self->mixer->Render(reinterpret_cast<float*>(stream), frames, now);
     self->Publish(self->mixer->renderedFrames(), now);
+    if (self->blockTap) self->blockTap(now, reinterpret_cast<const float*>(stream), frames, ch);
 }
 
 void SdlAudioDevice::Publish(int64_t frames, double time) {

@@ -5,6 +5,7 @@
 // and reported as an output change. Its timeline is the steady clock, as SystemClock.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -34,11 +35,17 @@ public:
     int64_t playedFrames() const;
     double lastCallbackTime() const;
 
+    // Measurements: called on the device thread with every block just mixed (interleaved) and
+    // the time it was handed out. Set it before Open.
+    using BlockTap = std::function<void(double time, const float* block, int frames, int channels)>;
+    void SetBlockTap(BlockTap tap) { blockTap = std::move(tap); }
+
 private:
     static void Callback(void* self, uint8_t* stream, int length);
     bool OpenDevice(const char* name);
     void Publish(int64_t frames, double time);
 
+    BlockTap blockTap;
     std::string wantedName;
     std::string openedName;
     std::shared_ptr<SourceMixer> mixer;

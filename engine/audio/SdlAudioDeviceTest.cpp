@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClockProbe.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,24 @@ TEST_F(SdlDevice, CallbackThreadDrivesTheSourceClock) {
     EXPECT_GT(source->time(), elapsed - 0.25);
     EXPECT_LT(source->time(), elapsed + 0.01);
     EXPECT_EQ(AudioSettings::GetCurrentOutputDevice().isBluetooth, false);
+}
+
+// Real time, about 3 s: the dummy driver wakes once per block and consumes about 1 % faster than
+// its nominal rate. What is measured is the reported time against the audio the device was
+// handed, block by block (see ClockProbe.h), so the bounds hold however the frames fall.
+TEST_F(SdlDevice, ClockHoldsToTheAudioHeard) {
+    const testing::ClockRun run = testing::RunOnSdlDriver("dummy", testing::FramePattern::Jittered, 3.0, {{1.5, 0.4}});
+    if (!run.opened) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+    const testing::ClockFigures f = run.Figures();
+    // A busy machine wakes the device thread late; what falls in such blocks is left out.
+    if (f.steadyReadings < 100) GTEST_SKIP() << "the machine is too busy to measure: " << f.lateReadings << " readings in late blocks";
+    EXPECT_LT(std::abs(f.meanError), 0.1);  // no steady lag
+    EXPECT_LE(f.p99Error, 0.5);
+    EXPECT_EQ(f.backwardSteps, 0);
+    // The start and the seek: no overshoot, never ahead of the audio heard, one jump.
+    EXPECT_LE(f.overshoot, 0.5);
+    EXPECT_EQ(f.framesOffBySeek, 0);
+    EXPECT_LE(f.mostJumpsPerSeek, 1);
 }
 
 }  // namespace

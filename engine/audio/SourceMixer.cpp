@@ -61,6 +61,14 @@ bool MixResampled(const float* s, int64_t n, int chRuntime, double& cursor, doub
     return ranOut;
 }
 
+// The resampling loop for any layout: the common ones unrolled.
+bool MixFrames(const float* s, int64_t n, int ch, double& cursor, double* travelled, bool loop, double step, float* out, int outChannels,
+               int begin, int end, const Gain& gain) {
+    if (ch == 1 && outChannels == 2) return MixResampled<1, 2>(s, n, ch, cursor, travelled, loop, step, out, outChannels, begin, end, gain);
+    if (ch == 2 && outChannels == 2) return MixResampled<2, 2>(s, n, ch, cursor, travelled, loop, step, out, outChannels, begin, end, gain);
+    return MixResampled<0, 0>(s, n, ch, cursor, travelled, loop, step, out, outChannels, begin, end, gain);
+}
+
 // Adds frames [begin, end) of one clip into `out`, resampled by `step` clip frames per output
 // frame with linear interpolation. Returns true when a non-looping clip ran out.
 bool MixClip(const AudioPcm& pcm, double& cursor, double* travelled, bool loop, double step, float* out, int outChannels,
@@ -101,9 +109,7 @@ bool MixClip(const AudioPcm& pcm, double& cursor, double* travelled, bool loop, 
         cursor = static_cast<double>(idx);
         return false;
     }
-    if (ch == 1 && outChannels == 2) return MixResampled<1, 2>(s, n, ch, cursor, travelled, loop, step, out, outChannels, begin, end, gain);
-    if (ch == 2 && outChannels == 2) return MixResampled<2, 2>(s, n, ch, cursor, travelled, loop, step, out, outChannels, begin, end, gain);
-    return MixResampled<0, 0>(s, n, ch, cursor, travelled, loop, step, out, outChannels, begin, end, gain);
+    return MixFrames(s, n, ch, cursor, travelled, loop, step, out, outChannels, begin, end, gain);
 }
 
 }  // namespace
@@ -139,17 +145,24 @@ void SourceMixer::Render(float* out, int frames, double stamp) {
     const int ch = channels();
     std::memset(out, 0, sizeof(float) * static_cast<size_t>(frames) * ch);
     const int64_t blockStart = rendered.load(std::memory_order_relaxed);
-    const double stampEnd = stamp + static_cast<double>(frames) / sampleRate();
-    for (auto& v : voices) MixVoice(*v, out, frames, blockStart, stampEnd);
+    for (auto& v : voices) MixVoice(*v, out, frames, blockStart, stamp);
     for (size_t i = 0, n = static_cast<size_t>(frames) * ch; i < n; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
     rendered.store(blockStart + frames, std::memory_order_release);
 }
 
-void SourceMixer::MixVoice(Voice& v, float* out, int frames, int64_t blockStart, double stampEnd) {
+void SourceMixer::MixVoice(Voice& v, float* out, int frames, int64_t blockStart, double stamp) {
+    if (v.stream) {
+        MixStream(v, out, frames, stamp);
+        return;
+    }
     const int ch = channels();
     auto publish = [&](double rateNow) {
-        double freq = v.pcm && v.pcm->frequency > 0 ? v.pcm->frequency : 1.0;
-        v.published = {v.travelled / freq, stampEnd, rateNow, v.generation};
+        // A voice that moved did so evenly over the block (one that started inside it is
+        // counted back to the block's start); one that did not move holds where it is.
+        const double freq = v.pcm && v.pcm->frequency > 0 ? v.pcm->frequency : 1.0;
+        const double end = v.travelled / freq;
+        const double span = static_cast<double>(frames) / sampleRate();
+        v.published = {end - rateNow * span, stamp, rateNow, end, v.generation};
     };
     if (v.paused || (!v.active && v.oneShots.empty())) {
         publish(0);
@@ -200,6 +213,43 @@ void SourceMixer::MixVoice(Voice& v, float* out, int frames, int64_t blockStart,
     }
     std::erase_if(v.oneShots, [](const OneShotVoice& s) { return !s.pcm; });
     publish(advancing ? pitch : 0.0);
+}
+
+void SourceMixer::MixStream(Voice& v, float* out, int frames, double stamp) {
+    AudioStream& stream = *v.stream;
+    const double freq = stream.frequency();
+    const int ch = stream.channels();
+    const double start = stream.position() + v.cursor / freq;
+    auto publish = [&](double rateNow, double end) { v.published = {start, stamp, rateNow, end, v.generation}; };
+    const double pitch = std::max(0.f, v.pitch);
+    const double step = pitch * freq / sampleRate();
+    if (!v.active || v.paused || step <= 0) {
+        publish(0, start);
+        return;
+    }
+    if (stream.ended()) {
+        v.active = false;
+        v.finished = true;
+        publish(0, start);
+        return;
+    }
+    // The frames this block reads, one more for the interpolation; in lock-step runs the stream
+    // waits for them. Whatever has not arrived yet is silence, and the position holds there.
+    const int64_t need = static_cast<int64_t>(std::floor(v.cursor + (frames - 1) * step)) + 2;
+    stream.Await(need);
+    streamFrames.resize(static_cast<size_t>(need * ch));
+    const int64_t have = stream.Peek(streamFrames.data(), need);
+    const bool last = have < need && stream.complete();
+    const double usable = static_cast<double>(last ? have : have - 1) - v.cursor;
+    const int playable = usable <= 0 ? 0 : static_cast<int>(std::min<double>(frames, std::ceil(usable / step)));
+    Gain gain{v.appliedGain < 0 ? v.gain : v.appliedGain, v.gain, std::min(frames, kRampFrames)};
+    v.appliedGain = v.gain;
+    double cursor = v.cursor;
+    if (playable > 0) MixFrames(streamFrames.data(), have, ch, cursor, nullptr, false, step, out, channels(), 0, playable, gain);
+    const auto taken = std::min(have, static_cast<int64_t>(std::floor(cursor)));
+    stream.Consume(taken);
+    v.cursor = cursor - static_cast<double>(taken);
+    publish(playable > 0 ? pitch : 0.0, stream.position() + v.cursor / freq);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Engine-internal: mixes every voice into the output. The device thread calls Render; the main
 // thread changes voices only while holding Lock(), briefly. After each block every voice
-// publishes where it is and when that is heard, in the device's timeline, so the main thread can
-// report the position of the audio actually played.
+// publishes the position heard when the block starts to sound, that time in the device's
+// timeline, and where the block's audio ends, so the main thread can report the position of the
+// audio actually played.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -10,15 +11,12 @@
 #include <vector>
 
 #include "engine/audio/AudioPcm.h"
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/PlaybackClock.h"
 
 namespace engine {
 
-struct VoicePublication {
-    double position = 0;      // clip seconds, not wrapped by loops, heard at `stamp`
-    double stamp = 0;         // device seconds
-    double rate = 0;          // clip seconds per device second from then on (0: not advancing)
-    uint64_t generation = 0;  // the voice's generation when this was published
-};
+using VoicePublication = PlaybackPublication;
 
 struct OneShotVoice {
     std::shared_ptr<const AudioPcm> pcm;
@@ -29,6 +27,7 @@ struct OneShotVoice {
 struct Voice {
     // Written by the main thread.
     std::shared_ptr<const AudioPcm> pcm;
+    std::shared_ptr<AudioStream> stream;  // plays instead of `pcm` when set (no loop, no one-shots)
     bool active = false;      // the main clip plays (or waits for its scheduled start)
     bool paused = false;      // holds the main clip and the one-shots
     bool loop = false;
@@ -39,8 +38,9 @@ struct Voice {
     uint64_t generation = 0;  // bumped on every jump (play, stop, seek, pause, unpause)
     std::vector<OneShotVoice> oneShots;
 
-    // Main clip playhead in clip frames. `travelled` starts at the position of the last jump and
-    // never wraps, so a looping voice's clock stays monotonic.
+    // Main clip playhead in clip frames (of a stream: the fraction of a frame past its read
+    // position). `travelled` starts at the position of the last jump and never wraps, so a
+    // looping voice's clock stays monotonic.
     double cursor = 0;
     double travelled = 0;
     void Seek(double frame) { cursor = travelled = frame; }
@@ -75,13 +75,15 @@ public:
     void Render(float* out, int frames, double stamp);
 
 private:
-    void MixVoice(Voice& voice, float* out, int frames, int64_t blockStart, double stampEnd);
+    void MixVoice(Voice& voice, float* out, int frames, int64_t blockStart, double stamp);
+    void MixStream(Voice& voice, float* out, int frames, double stamp);
 
     std::mutex mutex;
     std::vector<std::shared_ptr<Voice>> voices;
     std::atomic<int> rate;
     std::atomic<int> outChannels;
     std::atomic<int64_t> rendered{0};
+    std::vector<float> streamFrames;  // scratch for stream voices
 };
 
 }  // namespace engine

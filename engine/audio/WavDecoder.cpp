@@ -101,6 +101,9 @@ AudioDecodeResult DecodeWav(std::span<const uint8_t> bytes) {
     out.channels = f.channels;
     out.frequency = static_cast<int>(f.frequency);
     size_t count = frames * static_cast<size_t>(f.channels);
+    if (static_cast<std::int64_t>(count) > kMaxDecodedSamples) {
+        return Fail("more than " + std::to_string(kMaxDecodedSamples) + " samples (15 minutes of 48 kHz stereo)");
+    }
     try {
         out.samples.resize(count);
     } catch (const std::bad_alloc&) {

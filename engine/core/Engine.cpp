@@ -57,7 +57,8 @@ void Engine::SetApplicationPaused(bool paused) {
     }
 }
 
-void Engine::Quit() {
+void Engine::Quit(int exitStatus) {
+    if (exitStatus != 0 && World::Get().exitStatus == 0) World::Get().exitStatus = exitStatus;
     std::vector<Ref<Component>> all;
     ForEachLoadedObject([&](GameObject* g) { for (auto& c : g->components()) all.emplace_back(c.get()); }, false);
     for (auto& ref : all) {
@@ -80,6 +81,7 @@ void Engine::AddOwnedSystem(const std::type_info& type, std::unique_ptr<FrameSys
 }
 
 bool Engine::QuitRequested() { return World::Exists() && World::Get().quitRequested; }
+int Engine::exitStatus() { return World::Exists() ? World::Get().exitStatus : 0; }
 Clock& Engine::clock() { return *World::Get().clock; }
 ManualClock* Engine::manualClock() { return dynamic_cast<ManualClock*>(World::Get().clock.get()); }
 
@@ -138,6 +140,14 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::uniform_real_distribution<float>(minInclusive, std::nextafter(maxInclusive, maxInclusive + 1.f))(generator());
 }
 float Random::value() { return Range(0.f, 1.f); }
+Vector3 Random::insideUnitSphere() {
+    // Points of the cube kept only when inside the ball: uniform, and about two draws per point.
+    std::uniform_real_distribution<float> axis(-1.f, 1.f);
+    for (;;) {
+        Vector3 p{axis(generator()), axis(generator()), axis(generator())};
+        if (p.sqrMagnitude() <= 1.f) return p;
+    }
+}
 
 // --- component registry ----------------------------------------------------------------------
 
@@ -164,7 +174,7 @@ std::vector<std::string> ComponentRegistry::Names() {
 
 namespace {
 std::string (&LayerNames())[32] {
-    static std::string names[32] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+    static std::string names[32] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Map"};
     return names;
 }
 }  // namespace

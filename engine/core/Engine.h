@@ -68,8 +68,11 @@ public:
     }
 
     static void SetApplicationPaused(bool paused);  // OnApplicationPause on every live component
-    static void Quit();                             // OnApplicationQuit, then stop requested
+    // OnApplicationQuit, then stop requested. A non-zero status says what was asked could not be
+    // done; the first one given is kept for the program's exit.
+    static void Quit(int exitStatus = 0);
     static bool QuitRequested();
+    static int exitStatus();
 
     static Clock& clock();
     static ManualClock* manualClock();  // none when running on another clock

@@ -12,6 +12,7 @@ GameObject::GameObject(std::string objectName, TransformKind kind) {
     if (kind == TransformKind::Rect) t = std::make_unique<RectTransform>();
     else t = std::make_unique<Transform>();
     t->owner = this;
+    componentList.reserve(4);  // the transform and the few components most objects have
     componentList.push_back(std::move(t));
 }
 

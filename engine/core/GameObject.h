@@ -54,7 +54,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+    // Its memory comes from the engine's pool, as the object's does.
+    using ComponentList = std::vector<std::unique_ptr<Component>, SmallBlockAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return componentList; }
 
     // An active object by name, or by path "a/b/c"; a leading "/" means a root object.
     static GameObject* Find(std::string_view nameOrPath);
@@ -79,7 +81,7 @@ private:
     friend RectTransform* ConvertToRect(GameObject*);
     GameObject(std::string name, TransformKind kind);
 
-    std::vector<std::unique_ptr<Component>> componentList;  // [0] is the transform
+    ComponentList componentList;  // [0] is the transform
     std::vector<std::unique_ptr<GameObject>> children;
     GameObject* parent = nullptr;
     Scene* ownScene = nullptr;  // set on roots; children ask their root

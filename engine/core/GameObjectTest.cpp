@@ -208,6 +208,42 @@ TEST_F(GameObjectTest, CloneRemapsReferencesInsideTheClone) {
     EXPECT_EQ(link->inside.get(), child) << "the template is untouched";
 }
 
+// Notes where its object stands when it wakes and is enabled.
+class PoseProbe : public Component {
+    ENGINE_COMPONENT(PoseProbe)
+
+public:
+    Vector3 atAwake, atEnable;
+    float angleAtAwake = 0;
+    void Awake() override {
+        atAwake = transform()->position();
+        angleAtAwake = transform()->eulerAngles().z;
+    }
+    void OnEnable() override { atEnable = transform()->position(); }
+};
+
+TEST_F(GameObjectTest, ClonePlacedAtAPositionSeesItWhenItWakes) {
+    auto tmpl = GameObject::CreateTemplate("Effect");
+    tmpl->transform()->SetPosition({9, 9, 0});
+    GameObject* child = GameObject::Create("Spark", tmpl->transform());
+    child->transform()->SetLocalPosition({1, 0, 0});
+    child->AddComponent<PoseProbe>();
+    tmpl->AddComponent<PoseProbe>();
+    GameObject* lane = GameObject::Create("Lane");
+    lane->transform()->SetPosition({0, 5, 0});
+
+    GameObject* clone = Instantiate(*tmpl, Vector3{2, 3, 0}, Quaternion::Euler(0, 0, 90), lane->transform());
+    ASSERT_NE(clone, nullptr);
+    auto* root = clone->GetComponent<PoseProbe>();
+    EXPECT_EQ(root->atAwake, Vector3(2, 3, 0)) << "world position, not the template's";
+    EXPECT_EQ(root->atEnable, Vector3(2, 3, 0));
+    EXPECT_NEAR(root->angleAtAwake, 90.f, 1e-3f);
+    auto* spark = clone->transform()->Find("Spark")->GetComponent<PoseProbe>();
+    EXPECT_NEAR(spark->atAwake.x, 2.f, 1e-4f) << "children are placed with their root";
+    EXPECT_NEAR(spark->atAwake.y, 4.f, 1e-4f);
+    EXPECT_EQ(clone->transform()->parent(), lane->transform());
+}
+
 TEST_F(GameObjectTest, ComponentThrowingIsLoggedAndOthersRun) {
     struct Thrower : Component {
         ENGINE_COMPONENT(Thrower)
@@ -261,10 +297,38 @@ TEST_F(GameObjectTest, SendMessageCallsMethodByName) {
 
 TEST(Layers, NamesAndMasks) {
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Map"), 8) << "the stage's layer is built in";
     EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
-    LayerMask::SetLayerName(8, "Notes");
-    EXPECT_EQ(LayerMask::GetMask({"Default", "Notes"}), (1 << 0) | (1 << 8));
-    EXPECT_TRUE(LayerMask::Contains(1 << 8, 8));
+    LayerMask::SetLayerName(9, "Notes");
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Notes"}), (1 << 0) | (1 << 9));
+    EXPECT_TRUE(LayerMask::Contains(1 << 9, 9));
+}
+
+// Owns templates and destroys them when it goes, as a bundle does with what it loaded.
+struct TemplateOwner : Component {
+    ENGINE_COMPONENT(TemplateOwner)
+    std::vector<std::unique_ptr<GameObject>> templates;
+    ~TemplateOwner() override {
+        for (auto& t : templates) Object::DestroyImmediate(t.get());
+    }
+};
+
+TEST_F(GameObjectTest, AnObjectThatDestroysOthersAsItIsFreedLeavesTheWorldWhole) {
+    Ref<GameObject> kept;
+    for (int i = 0; i < 3; ++i) {
+        auto* owner = GameObject::Create("owner")->AddComponent<TemplateOwner>();
+        owner->templates.push_back(GameObject::CreateTemplate("stage"));
+        GameObject* child = GameObject::Create("child");
+        child->transform()->SetParent(owner->transform());
+        kept = GameObject::Create("kept");
+        Object::Destroy(owner->gameObject());
+        Engine::RunFrame();
+        EXPECT_TRUE(kept);
+    }
+    Engine::Shutdown();  // and once more while everything is freed together
+    Engine::Init(std::make_shared<ManualClock>());
+    auto* owner = GameObject::Create("owner")->AddComponent<TemplateOwner>();
+    owner->templates.push_back(GameObject::CreateTemplate("stage"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The 32 layers by name, and masks over them.
+// The 32 layers by name, and masks over them. Built in: "Default" 0, "TransparentFX" 1,
+// "Ignore Raycast" 2, "Water" 4, "UI" 5, and the stage's "Map" 8.
 #include <initializer_list>
 #include <string>
 #include <string_view>

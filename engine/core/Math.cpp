@@ -4,6 +4,47 @@
 
 namespace engine {
 
+// The spring of Game Programming Gems 4, chapter 1.10, with its exponential approximated by a
+// polynomial. One form serves floats and vectors: they differ only in their number of axes.
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+    if (!(deltaTime > 0.f)) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vector3 goal = target;
+    Vector3 change = current - target;
+    const float maxChange = std::max(0.f, maxSpeed) * smoothTime;
+    const float length = change.magnitude();
+    if (length > maxChange) change = length > 0.f ? change * (maxChange / length) : Vector3::zero();
+    target = current - change;
+    const Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vector3 out = target + (change + temp) * decay;
+    // Arrived or past: stop exactly at the goal.
+    if (Vector3::Dot(goal - current, out - goal) > 0.f) {
+        out = goal;
+        velocity = Vector3::zero();
+    }
+    return out;
+}
+
+Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+    Vector3 v = velocity;
+    Vector3 out = Vector3::SmoothDamp(current, target, v, smoothTime, maxSpeed, deltaTime);
+    velocity = v;
+    return out;
+}
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+    Vector3 v{velocity, 0, 0};
+    Vector3 out = Vector3::SmoothDamp({current, 0, 0}, {target, 0, 0}, v, smoothTime, maxSpeed, deltaTime);
+    velocity = v.x;
+    return out.x;
+}
+
 bool TryParseHtmlColor(const char* text, Color& out) {
     if (!text) return false;
     if (*text == '#') ++text;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -34,6 +35,12 @@ inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }  
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 inline float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+// Moves `current` towards `target` as a critically damped spring that takes about `smoothTime`
+// seconds to arrive, never faster than `maxSpeed` units a second and never past the target.
+// `velocity` carries the spring's state from one call to the next. A `deltaTime` of 0 or less
+// changes nothing.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
 }  // namespace Mathf
 
 struct Vector2 {
@@ -55,6 +62,9 @@ struct Vector2 {
     Vector2& operator+=(Vector2 b) { x += b.x; y += b.y; return *this; }
     Vector2& operator-=(Vector2 b) { x -= b.x; y -= b.y; return *this; }
     friend constexpr bool operator==(Vector2 a, Vector2 b) = default;
+    // Mathf::SmoothDamp on both components; the speed limit applies to the vector's length.
+    static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
 };
 
 struct Vector3 {
@@ -93,6 +103,9 @@ struct Vector3 {
     Vector3& operator-=(Vector3 b) { x -= b.x; y -= b.y; z -= b.z; return *this; }
     Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
     friend constexpr bool operator==(Vector3 a, Vector3 b) = default;
+    // Mathf::SmoothDamp on all three components; the speed limit applies to the vector's length.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
 };
 
 struct Color {

@@ -7,12 +7,16 @@
 namespace engine {
 namespace {
 std::atomic<int> nextInstanceId{1};
+
+
+std::shared_ptr<ObjectHandle> NewHandle(Object* object) {
+    return std::allocate_shared<ObjectHandle>(SmallBlockAllocator<ObjectHandle>(), ObjectHandle{object});
 }
+}  // namespace
 
-Object::Object() : handleBlock(std::make_shared<ObjectHandle>(ObjectHandle{this})), instanceId(nextInstanceId++) {}
+Object::Object() : handleBlock(NewHandle(this)), instanceId(nextInstanceId++) {}
 
-Object::Object(const Object& other)
-    : name(other.name), handleBlock(std::make_shared<ObjectHandle>(ObjectHandle{this})), instanceId(nextInstanceId++) {}
+Object::Object(const Object& other) : name(other.name), handleBlock(NewHandle(this)), instanceId(nextInstanceId++) {}
 
 Object& Object::operator=(const Object& other) {
     name = other.name;  // identity stays

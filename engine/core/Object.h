@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/SmallBlockPool.h"
 
 namespace engine {
 
@@ -22,6 +24,10 @@ public:
     Object(const Object& other);  // a copy is a new object: own id, own handles
     Object& operator=(const Object& other);
     virtual ~Object();
+
+    // Scene objects are many, small and short-lived: their memory comes from the engine's pool.
+    static void* operator new(std::size_t size) { return SmallBlockPool::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SmallBlockPool::Free(block, size); }
 
     std::string name;
 
@@ -116,7 +122,14 @@ struct FieldTraits<Ref<T>> {
         Object* o = v.object();
         if (!o) return;
         Object* to = remap(o);
-        if (to != o) v.Reset(to ? dynamic_cast<T*>(to) : nullptr);
+        if (to == o) return;
+        if (to && typeid(*to) == typeid(*o)) {
+            // A clone has its original's type, so T sits at the same place inside it.
+            const auto offset = reinterpret_cast<const char*>(v.get()) - reinterpret_cast<const char*>(o);
+            v.Reset(reinterpret_cast<T*>(reinterpret_cast<char*>(to) + offset));
+            return;
+        }
+        v.Reset(to ? dynamic_cast<T*>(to) : nullptr);
     }
     static constexpr bool hasRefs = true;
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Random {
@@ -11,6 +13,7 @@ public:
     static int Range(int minInclusive, int maxExclusive);        // min when the range is empty
     static float Range(float minInclusive, float maxInclusive);
     static float value();                                         // [0, 1]
+    static Vector3 insideUnitSphere();                            // uniform over the ball of radius 1
     static std::mt19937_64& generator();
 };
 

@@ -59,6 +59,9 @@ public:
 
     // Raised after a new scene was built and woke, with its name.
     static Event<const std::string&>& sceneLoaded();
+    // Raised for each scene a load replaced, with its name, once its objects are destroyed and
+    // before the new scene is built.
+    static Event<const std::string&>& sceneUnloaded();
 };
 
 // Keeps a root object (and everything under it) alive across scene loads.

@@ -36,8 +36,13 @@ TEST_F(SceneTest, SingleLoadKeepsOnlyPersistentObjects) {
     DontDestroyOnLoad(keeper);
     Ref<GameObject> keeperRef(keeper);
 
-    std::vector<std::string> loaded;
+    std::vector<std::string> loaded, unloaded;
     SceneManager::sceneLoaded().AddListener([&](const std::string& n) { loaded.push_back(n); });
+    SceneManager::sceneUnloaded().AddListener([&](const std::string& n) {
+        EXPECT_FALSE(GameObject::Find("HomeController")) << "the old scene's objects are gone first";
+        EXPECT_FALSE(GameObject::Find("GameController")) << "the new scene is not built yet";
+        unloaded.push_back(n);
+    });
     Engine::RunFrames(3, 0.1);
     EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.3f, 1e-4);
     SceneManager::LoadScene("Game");
@@ -47,6 +52,7 @@ TEST_F(SceneTest, SingleLoadKeepsOnlyPersistentObjects) {
     EXPECT_TRUE(keeperRef);
     EXPECT_NE(GameObject::Find("GameController"), nullptr);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Game"}));
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"Home"}));
     EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.f, 1e-6);
     EXPECT_NE(std::find(CallLog().begin(), CallLog().end(), "home:OnDestroy"), CallLog().end());
 }

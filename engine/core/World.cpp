@@ -69,6 +69,16 @@ World::World(std::shared_ptr<Clock> c) : clock(c ? std::move(c) : std::make_shar
 
 World::~World() { DestroyEverything(); }
 
+// Freeing an object may destroy others (a bundle destroys what it loaded), which frees again:
+// each round takes the graveyard out first, so a nested free never clears the vector in use.
+void World::FreeGraveyard() {
+    while (!graveyard.empty()) {
+        std::vector<std::unique_ptr<Object>> dead = std::move(graveyard);
+        graveyard.clear();
+        dead.clear();
+    }
+}
+
 void World::DestroyEverything() {
     // Every live object gets its OnDisable / OnDestroy before memory goes.
     for (auto& scene : scenes) {
@@ -78,7 +88,7 @@ void World::DestroyEverything() {
             if (!scene->roots.empty() && scene->roots.back().get() == root) scene->roots.pop_back();
         }
     }
-    graveyard.clear();
+    FreeGraveyard();
 }
 
 // --- lifecycle -----------------------------------------------------------------------------------
@@ -144,13 +154,17 @@ void World::ResumeWakes() {
     // Wakes queued inside may queue more (a component adding one in Awake runs it at once now).
     // An Awake may destroy a component still queued: its memory is held until the loop ends,
     // and the alive check skips it.
-    auto pending = std::move(pendingWakes);
-    pendingWakes.clear();
+    // The lists swap places so that both keep their memory from one clone to the next.
+    std::vector<Component*> pending;
+    pending.swap(wakeScratch);
+    pending.swap(pendingWakes);
     ++holdFrees;
     for (Component* c : pending) {
         if (c->IsAlive()) Wake(c);
     }
-    if (--holdFrees == 0 && !inFrame) graveyard.clear();
+    if (--holdFrees == 0 && !inFrame) FreeGraveyard();
+    pending.clear();
+    if (wakeScratch.capacity() < pending.capacity()) wakeScratch.swap(pending);
 }
 
 void World::ActivateTree(GameObject* g) {
@@ -232,7 +246,7 @@ void World::DestroyNow(Object* o) {
             graveyard.push_back(Detach(g));
         }
         // A template root stays with its owner, which frees it.
-        if (!inFrame && holdFrees == 0) graveyard.clear();
+        if (!inFrame && holdFrees == 0) FreeGraveyard();
         return;
     }
     auto* c = dynamic_cast<Component*>(o);
@@ -259,7 +273,7 @@ void World::DestroyNow(Object* o) {
         graveyard.push_back(std::move(*it));
         list.erase(it);
     }
-    if (!inFrame && holdFrees == 0) graveyard.clear();
+    if (!inFrame && holdFrees == 0) FreeGraveyard();
 }
 
 void World::DestroyLater(Object* o, float delay) {
@@ -369,23 +383,23 @@ void World::CopyForClone(Component& dst, Component& src, std::vector<PendingRema
     const auto* srcBase = reinterpret_cast<const char*>(&src);
     auto* dstBase = reinterpret_cast<char*>(&dst);
     const size_t size = src.InstanceSize();
-    std::optional<FieldCollector> to;  // only for a field kept outside the object
     for (size_t i = 0; i < from.size(); ++i) {
         const char* field = static_cast<const char*>(from[i].value);
-        void* target;
-        if (field >= srcBase && field < srcBase + size) {
-            target = dstBase + (field - srcBase);
-        } else {
-            if (!to) {
-                to.emplace();
-                dst.Reflect(*to);
-            }
-            if (i >= to->size()) break;
-            target = (*to)[i].value;
-        }
+        if (field < srcBase || field >= srcBase + size) return CopyFieldsKeptOutside(dst, from, i, remaps);
+        void* target = dstBase + (field - srcBase);
         from[i].type->copy(target, from[i].value);
         // References are remapped once the whole tree exists.
         if (from[i].type->remap) remaps.push_back({target, from[i].type});
+    }
+}
+
+// The rare component with a field outside itself: the copy's own walk finds where it goes.
+void World::CopyFieldsKeptOutside(Component& dst, const FieldCollector& from, size_t first, std::vector<PendingRemap>& remaps) {
+    FieldCollector to;
+    dst.Reflect(to);
+    for (size_t i = first; i < from.size() && i < to.size(); ++i) {
+        from[i].type->copy(to[i].value, from[i].value);
+        if (from[i].type->remap) remaps.push_back({to[i].value, from[i].type});
     }
 }
 
@@ -425,25 +439,30 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject& src, unsigned epo
     return g;
 }
 
-GameObject* World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays) {
+GameObject* World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays, const Placement* placement) {
     if (!original.IsAlive()) {
         Log::Error("cannot clone a destroyed object");
         return nullptr;
     }
     unsigned epoch = ++cloneEpoch;
     std::vector<PendingRemap> remaps;
-    remaps.reserve(64);
+    remaps.swap(remapScratch);  // keeps its memory across clones; a clone made meanwhile starts empty
+    remaps.clear();
     SuspendWakes();
     std::unique_ptr<GameObject> root = CloneTree(original, epoch, remaps);
     root->name += " (Clone)";
     RefRemap remap = [epoch](Object* o) -> Object* { return o->cloneEpoch == epoch ? o->cloneTarget : o; };
     for (auto& r : remaps) r.type->remap(r.value, remap);
+    if (remapScratch.capacity() < remaps.capacity()) remapScratch.swap(remaps);
     GameObject* raw = root.get();
     Vector3 worldPos = original.transform()->position();
     Quaternion worldRot = original.transform()->rotation();
     raw->activeInTree = false;
     Attach(std::move(root), parent ? parent->gameObject() : nullptr, parent ? nullptr : active);
-    if (worldPositionStays) {
+    if (placement) {
+        raw->transform()->SetPosition(placement->position);
+        raw->transform()->SetRotation(placement->rotation);
+    } else if (worldPositionStays) {
         raw->transform()->SetPosition(worldPos);
         raw->transform()->SetRotation(worldRot);
     }
@@ -551,6 +570,7 @@ void World::SwitchScene(const std::string& name, SceneManager::Builder* prepared
         return;
     }
     // Single mode: everything not persistent dies.
+    std::vector<std::string> unloaded;
     for (auto& scene : scenes) {
         if (scene.get() == persistent) continue;
         while (!scene->roots.empty()) {
@@ -559,14 +579,16 @@ void World::SwitchScene(const std::string& name, SceneManager::Builder* prepared
             if (!scene->roots.empty() && scene->roots.back().get() == root) scene->roots.pop_back();
         }
         scene->loaded = false;
+        unloaded.push_back(scene->sceneName);
     }
     std::erase_if(scenes, [this](auto& s) {
         if (s.get() == persistent) return false;
         deadScenes.push_back(std::move(s));
         return true;
     });
-    graveyard.clear();
+    FreeGraveyard();
     deadScenes.clear();
+    for (const auto& old : unloaded) sceneUnloaded.Invoke(old);
     auto scene = std::make_unique<Scene>();
     scene->sceneName = name;
     active = scene.get();
@@ -646,7 +668,7 @@ void World::RunFrame() {
     RunPhase(FramePhase::Render);
 
     ProcessDestroys();
-    graveyard.clear();
+    FreeGraveyard();
     ProcessLoads();
     CompactEnabled();
     inFrame = false;
@@ -665,12 +687,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
 }
 
 GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    GameObject* g = World::Get().Clone(original, parent, false);
-    if (g) {
-        g->transform()->SetPosition(position);
-        g->transform()->SetRotation(rotation);
-    }
-    return g;
+    const World::Placement placement{position, rotation};
+    return World::Get().Clone(original, parent, false, &placement);
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -716,6 +734,7 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
 Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
 std::string SceneManager::ActiveSceneName() { return World::Get().activeScene()->name(); }
 Event<const std::string&>& SceneManager::sceneLoaded() { return World::Get().sceneLoaded; }
+Event<const std::string&>& SceneManager::sceneUnloaded() { return World::Get().sceneUnloaded; }
 
 void DontDestroyOnLoad(GameObject* object) { World::Get().MakePersistent(object); }
 

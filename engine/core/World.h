@@ -50,7 +50,13 @@ public:
     void Reparent(GameObject* g, GameObject* newParent, bool worldPositionStays);
     std::unique_ptr<GameObject> Detach(GameObject* g);
     void Attach(std::unique_ptr<GameObject> g, GameObject* parent, Scene* scene);
-    GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
+    // `placement` (may be none) sets the clone's world position and rotation before its wakes run.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays,
+                      const Placement* placement = nullptr);
 
     // Scenes.
     Scene* activeScene() const { return active; }
@@ -67,7 +73,9 @@ public:
     TimeState time;
     std::shared_ptr<Clock> clock;
     Event<const std::string&> sceneLoaded;
+    Event<const std::string&> sceneUnloaded;
     bool quitRequested = false;
+    int exitStatus = 0;
 
     // Wakes are held while a scene is built or a clone is assembled, so that fields are set
     // before Awake runs.
@@ -91,6 +99,7 @@ private:
     };
     std::unique_ptr<GameObject> CloneTree(const GameObject& src, unsigned epoch, std::vector<PendingRemap>& remaps);
     void CopyForClone(Component& dst, Component& src, std::vector<PendingRemap>& remaps);
+    void CopyFieldsKeptOutside(Component& dst, const FieldCollector& from, size_t first, std::vector<PendingRemap>& remaps);
 
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
@@ -99,6 +108,7 @@ private:
     bool enabledDirty = false;
     int wakeSuspension = 0;
     std::vector<Component*> pendingWakes;  // memory held until the wakes ran (see holdFrees)
+    std::vector<Component*> wakeScratch;   // spare memory for the next batch of wakes
     int holdFrees = 0;
     struct PendingDestroy {
         std::shared_ptr<ObjectHandle> handle;
@@ -106,6 +116,7 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<std::unique_ptr<Object>> graveyard;  // freed at the end of the frame
+    void FreeGraveyard();
     std::vector<std::unique_ptr<Scene>> deadScenes;
     struct PendingLoad {
         std::string name;
@@ -121,6 +132,7 @@ private:
     };
     std::deque<PendingLoad> loads;
     unsigned cloneEpoch = 0;
+    std::vector<PendingRemap> remapScratch;  // spare memory for the next clone
     bool inFrame = false;
 };
 

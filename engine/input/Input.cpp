@@ -191,14 +191,26 @@ public:
         Apply(touch);
     }
 
+    // A held key's finger moves, or lifts, in the next frame, as a real finger's would: a change
+    // made between frames would be lost when that frame begins.
     void BindKey(KeyCode key, Vector2 position) {
         keyTouches[key] = position;
-        if (LiveTouch* t = FindLive(kKeyFingerBase + static_cast<int64_t>(key))) Move(*t, position);
+        if (FindLive(kKeyFingerBase + static_cast<int64_t>(key))) Queue(InputEvent::Kind::TouchMove, key, position);
     }
 
     void UnbindKey(KeyCode key) {
-        if (LiveTouch* t = FindLive(kKeyFingerBase + static_cast<int64_t>(key))) End(*t, TouchPhase::Ended);
+        if (LiveTouch* t = FindLive(kKeyFingerBase + static_cast<int64_t>(key))) {
+            Queue(InputEvent::Kind::TouchUp, key, t->touch.position);
+        }
         keyTouches.erase(key);
+    }
+
+    void Queue(InputEvent::Kind kind, KeyCode key, Vector2 position) {
+        InputEvent event;
+        event.kind = kind;
+        event.finger = kKeyFingerBase + static_cast<int64_t>(key);
+        event.position = position;
+        queued.push_back(event);
     }
 
     static void Move(LiveTouch& t, Vector2 position) {

@@ -100,7 +100,7 @@ public:
 
     // Keys that stand for fingers (a desktop has one mouse but several keys): while a bound key
     // is held, a touch is down at its screen position, with the phases a finger would have; a
-    // new position moves a held key's touch. Unbinding a held key lifts its touch.
+    // new position moves a held key's touch, and unbinding a held key lifts it, in the next frame.
     static void BindKeyToTouch(KeyCode key, Vector2 position);
     static void UnbindKeyTouch(KeyCode key);
     static void ClearKeyTouchBindings();

@@ -147,5 +147,52 @@ TEST_F(InputTest, TypedTextAndWheelBelongToTheirFrame) {
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2{});
 }
 
+TEST_F(InputTest, ABoundKeyIsAFingerAtItsPlaceWhileHeld) {
+    Input::BindKeyToTouch(KeyCode::D, {10, 20});
+    script->Hold(Frame{}.Key(KeyCode::D).Finger(5, {300, 300}), 2);
+    script->Queue(Frame{}.Key(KeyCode::D));
+    script->Queue(Frame{}.Key(KeyCode::D));
+    script->Queue(Frame{}.Key(KeyCode::D));
+    script->Queue(Frame{}.Key(KeyCode::F));  // not bound: no finger
+    script->Queue(Frame{});
+    auto keyTouch = [] {
+        for (const Touch& t : Input::touches()) {
+            if (t.position != Vector2(300, 300)) return t;
+        }
+        return Touch{};
+    };
+    Step();
+    ASSERT_EQ(Input::touchCount(), 2) << "the key's finger and a real one";
+    EXPECT_TRUE(Input::GetKey(KeyCode::D)) << "the key is still a key";
+    EXPECT_EQ(keyTouch().phase, TouchPhase::Began);
+    EXPECT_EQ(keyTouch().position, Vector2(10, 20));
+    EXPECT_NE(Input::GetTouch(0).fingerId, Input::GetTouch(1).fingerId);
+    Step();
+    EXPECT_EQ(keyTouch().phase, TouchPhase::Stationary);
+    Input::BindKeyToTouch(KeyCode::D, {40, 20});  // the lanes moved
+    Step();
+    EXPECT_EQ(keyTouch().phase, TouchPhase::Moved);
+    EXPECT_EQ(keyTouch().position, Vector2(40, 20));
+    Step();
+    Input::UnbindKeyTouch(KeyCode::D);  // unbinding a held key lifts its finger
+    Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0) << "an unbound key is no finger";
+    EXPECT_TRUE(Input::GetKey(KeyCode::F));
+    // A press and release within one frame is seen, over two frames, as a finger too.
+    Input::BindKeyToTouch(KeyCode::J, {1, 1});
+    Input::FeedKey(KeyCode::J, true);
+    Input::FeedKey(KeyCode::J, false);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Input::ClearKeyTouchBindings();
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Object.h"
+#include "engine/json/JsonEvents.h"
 
 namespace engine {
 
@@ -134,7 +135,10 @@ void JsonTreeBuilder::Close() {
     open.pop_back();
 }
 
-bool ParseJson(std::string_view text, Json& out, std::string* error) {
+namespace {
+
+// The document through nlohmann's parser: for what simdjson does not take, with its errors.
+bool ParseJsonSlowly(std::string_view text, Json& out, std::string* error) {
     DocumentBuilder builder;
     bool ok = false;
     try {
@@ -150,6 +154,56 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
     }
     out = builder.tree.Take();
     return true;
+}
+
+// The events of a simdjson document, built into the same tree as nlohmann's events would be.
+class TreeFromEvents final : public JsonEventHandler {
+public:
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool v) override { return Put(v); }
+    bool number_integer(int64_t v) override { return Put(v); }
+    bool number_unsigned(uint64_t v) override { return Put(v); }
+    bool number_float(double v, const std::string&) override { return Put(v); }
+    bool string(std::string& v) override { return Put(std::move(v)); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool key(std::string& name) override {
+        tree.Key(name);
+        return true;
+    }
+    bool end_object() override {
+        tree.Close();
+        return true;
+    }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override {
+        tree.Close();
+        return true;
+    }
+
+    JsonTreeBuilder tree;
+
+private:
+    template <class V>
+    bool Put(V&& v) {
+        tree.Put(Json(std::forward<V>(v)));
+        return true;
+    }
+    bool Open(Json container) {
+        if (tree.depth() >= static_cast<size_t>(kMaxDepth)) return false;   // nlohmann's reading says so
+        tree.Open(std::move(container));
+        return true;
+    }
+};
+
+}  // namespace
+
+bool ParseJson(std::string_view text, Json& out, std::string* error) {
+    TreeFromEvents events;
+    if (ReplayJson(text, events) == JsonEventResult::Done) {
+        out = events.tree.Take();
+        return true;
+    }
+    return ParseJsonSlowly(text, out, error);
 }
 
 std::string DumpJson(const Json& value, bool prettyPrint) {

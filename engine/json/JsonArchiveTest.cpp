@@ -198,5 +198,66 @@ TEST(JsonArchive, ReferencesGoThroughTheResolver) {
     EXPECT_FALSE(back.more[1]);
 }
 
+
+// Every value with its kind, so that an unsigned 3 and a signed 3 read differently.
+std::string Typed(const nlohmann::ordered_json& v) {
+    if (v.is_object()) {
+        std::string out = "{";
+        for (const auto& [key, value] : v.items()) out += nlohmann::ordered_json(key).dump() + ":" + Typed(value) + ",";
+        return out + "}";
+    }
+    if (v.is_array()) {
+        std::string out = "[";
+        for (const auto& value : v) out += Typed(value) + ",";
+        return out + "]";
+    }
+    const char* kind = v.is_number_unsigned() ? "u" : v.is_number_integer() ? "i" : v.is_number_float() ? "f" : "";
+    return kind + v.dump();
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// The reading is simdjson's where it takes the text; what it does not take (comments, integers
+// beyond 64 bits, broken text) nlohmann reads, so results and errors are what they always were.
+TEST(ParseJson, ReadsEveryTextAsNlohmannDoes) {
+    const std::string texts[] = {
+        R"({"b":1,"a":[true,false,null,"x\u00e9\ud83d\ude00",-2,3.5,1e2,-0]})",
+        R"({"a":1,"b":2,"a":3})",                              // a repeated key: first place, last value
+        "\xEF\xBB\xBF[1,2]",                                  // byte-order mark
+        "{\"a\":1 /* note */, // line\n \"b\":2}",             // comments
+        "[18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809]",
+        "[0.1,123456789012345678901234567890,5e-324,1.7976931348623157e308]",
+        " \t\r\n\"text\" ",
+        Nested(512),
+    };
+    for (const auto& text : texts) {
+        nlohmann::ordered_json ours, reference;
+        std::string error;
+        ASSERT_TRUE(ParseJson(text, ours, &error)) << text << ": " << error;
+        reference = nlohmann::ordered_json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        EXPECT_EQ(Typed(ours), Typed(reference)) << text;
+    }
+
+    const std::string broken[] = {"", "[1,", "[1] x", "{\"a\" 1}", "[01]", "[1e400]", "[\"\\ud800\"]", "[\"\xFF\"]",
+                                  "[\"a\tb\"]", "/* only a comment */", "{\"a\":1}/"};
+    for (const auto& text : broken) {
+        nlohmann::ordered_json ours;
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, ours, &error)) << text;
+        EXPECT_TRUE(ours.is_null());
+        try {
+            auto taken = nlohmann::ordered_json::parse(text, nullptr, true, true);
+            ADD_FAILURE() << taken.dump();
+            ADD_FAILURE() << "nlohmann takes " << text;
+        } catch (const nlohmann::ordered_json::exception& e) {
+            EXPECT_EQ(error, e.what()) << text;
+        }
+    }
+    nlohmann::ordered_json deep;
+    std::string error;
+    EXPECT_FALSE(ParseJson(Nested(513), deep, &error));
+    EXPECT_EQ(error, "nested more than 512 levels deep");
+}
+
 }  // namespace
 }  // namespace engine

@@ -65,7 +65,7 @@ void DataAssets::Register(std::string typeName, std::type_index type, Factory fa
                              return std::shared_ptr<DataAsset>(Build(*doc, d.source, d.origin, accepts));
                          },
                          [](const AssetData& d) -> std::any { return Parse(d.text()); },
-                         {}, {}, {}};
+                         {}, {}, {}, kMaxTextAssetBytes};
     };
     AssetLoaders::Register(kind(type, isA));
     AssetLoaders::Register(kind(typeid(DataAsset), nullptr));  // any data asset, as its own type

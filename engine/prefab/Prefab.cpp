@@ -299,7 +299,8 @@ void Prefab::RegisterAssetKind() {
             return FromDocument(*doc, data.source, [origin](const std::string& path, const std::type_info& type) {
                 return origin.Load(path, std::type_index(type));
             });
-        });
+        },
+        kMaxTextAssetBytes);
 }
 void Prefab::SetDefaultResourcePath(ResourcePath paths) { DefaultPaths() = std::move(paths); }
 

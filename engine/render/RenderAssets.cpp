@@ -38,7 +38,7 @@ void RegisterRenderAssets() {
     AssetLoaders::Register(AssetKind{
         typeid(SpriteSheet), kPictures,
         [decoded](const AssetData& d, std::any& value) -> std::shared_ptr<Object> {
-            auto atlas = d.origin.ReadSibling(d.path, {".xml"});
+            auto atlas = d.origin.ReadSibling(d.path, {".xml"}, kMaxTextAssetBytes);
             if (!atlas) throw std::runtime_error("no atlas " + std::string(d.path) + ".xml beside it in " + d.origin.ToString());
             std::string_view text(reinterpret_cast<const char*>(atlas->data()), atlas->size());
             return SpriteSheet::Cut(decoded(value), text, std::string(d.path) + ".xml in " + d.origin.ToString());

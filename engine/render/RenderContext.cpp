@@ -39,41 +39,50 @@ void RenderContext::Fill(DrawCommand& c) const {
     c.sortingOrder = sortingOrder;
 }
 
-void RenderContext::Emit(DrawCommand&& c) {
+DrawCommand* RenderContext::Begin(DrawKind kind, const Rect& bounds, const Color& color) {
     // Degenerate boxes (a flat line, one glyph column) still count as drawn where they touch.
-    Rect test = c.bounds;
+    Rect test = bounds;
     if (test.width <= 0) test.width = 0.001f;
     if (test.height <= 0) test.height = 0.001f;
-    if (c.color.a <= 0.f || !Overlap(test, viewport)) return;
+    if (color.a <= 0.f || !Overlap(test, viewport)) return nullptr;
+    if (!regions && hasClip && !Overlap(test, clip)) return nullptr;
+    // Built in place: a command is large, and most frames add thousands.
+    DrawCommand& c = list->commands.emplace_back();
+    c.kind = kind;
+    c.bounds = bounds;
+    c.color = color;
     Fill(c);
-    if (regions) {
-        for (const Rect& region : *regions) {
-            Rect r = hasClip ? Intersect(region, clip) : region;
-            if (r.width <= 0 || r.height <= 0 || !Overlap(test, r)) continue;
-            DrawCommand piece = c;
-            piece.clipped = true;
-            piece.clip = r;
-            list->commands.push_back(std::move(piece));
-        }
-        return;
-    }
-    if (hasClip) {
-        if (!Overlap(test, clip)) return;
+    if (!regions && hasClip) {
         c.clipped = true;
         c.clip = clip;
     }
-    list->commands.push_back(std::move(c));
+    return &c;
+}
+
+void RenderContext::Finish() {
+    if (!regions) return;
+    // Sprite-mask visibility: the command is drawn once per region it touches, clipped to it.
+    DrawCommand whole = std::move(list->commands.back());
+    list->commands.pop_back();
+    Rect test = whole.bounds;
+    if (test.width <= 0) test.width = 0.001f;
+    if (test.height <= 0) test.height = 0.001f;
+    for (const Rect& region : *regions) {
+        Rect r = hasClip ? Intersect(region, clip) : region;
+        if (r.width <= 0 || r.height <= 0 || !Overlap(test, r)) continue;
+        DrawCommand& piece = list->commands.emplace_back(whole);
+        piece.clipped = true;
+        piece.clip = r;
+    }
 }
 
 void RenderContext::QuadScreen(const Vector2 corners[4], Rect uv, const std::shared_ptr<const Texture>& texture, Color color) {
-    DrawCommand c;
-    c.kind = DrawKind::Quad;
-    for (int i = 0; i < 4; ++i) c.quad[i] = corners[i];
-    c.uv = uv;
-    c.texture = list->AddTexture(texture);
-    c.color = color.WithAlpha(color.a * alpha);
-    c.bounds = BoundsOf(corners, 4);
-    Emit(std::move(c));
+    DrawCommand* c = Begin(DrawKind::Quad, BoundsOf(corners, 4), color.WithAlpha(color.a * alpha));
+    if (!c) return;
+    for (int i = 0; i < 4; ++i) c->quad[i] = corners[i];
+    c->uv = uv;
+    c->texture = list->AddTexture(texture);
+    Finish();
 }
 
 void RenderContext::Quad(const Affine& local, Rect r, Rect uv, const std::shared_ptr<const Texture>& texture, Color color) {
@@ -98,16 +107,18 @@ void RenderContext::Mesh(const std::vector<DrawVertex>& triangles, const std::sh
     std::vector<Vector2> pts;
     pts.reserve(triangles.size());
     for (size_t i = first; i < list->vertices.size(); ++i) pts.push_back(list->vertices[i].position);
-    DrawCommand c;
-    c.kind = DrawKind::Mesh;
-    c.firstVertex = static_cast<int>(first);
-    c.vertexCount = static_cast<int>(triangles.size());
-    c.texture = list->AddTexture(texture);
-    c.color = triangles.front().color.WithAlpha(triangles.front().color.a * alpha);
-    c.bounds = BoundsOf(pts.data(), pts.size());
+    const Color& lead = triangles.front().color;
+    DrawCommand* c = Begin(DrawKind::Mesh, BoundsOf(pts.data(), pts.size()), lead.WithAlpha(lead.a * alpha));
+    if (!c) {
+        list->vertices.resize(first);  // culled: drop its vertices
+        return;
+    }
+    c->firstVertex = static_cast<int>(first);
+    c->vertexCount = static_cast<int>(triangles.size());
+    c->texture = list->AddTexture(texture);
     size_t before = list->commands.size();
-    Emit(std::move(c));
-    if (list->commands.size() == before) list->vertices.resize(first);  // culled: drop its vertices
+    Finish();
+    if (list->commands.size() < before) list->vertices.resize(first);  // no region showed it
 }
 
 void RenderContext::TextRun(const Affine& local, Rect box, const std::string& text, const std::shared_ptr<const Font>& font,
@@ -118,20 +129,16 @@ void RenderContext::TextRun(const Affine& local, Rect box, const std::string& te
         Vector3 s = m.Apply({x, y, 0});
         return Vector2{s.x, s.y};
     };
-    DrawCommand c;
-    c.kind = DrawKind::Text;
-    c.quad[0] = at(box.x, box.y);
-    c.quad[1] = at(box.xMax(), box.y);
-    c.quad[2] = at(box.xMax(), box.yMax());
-    c.quad[3] = at(box.x, box.yMax());
-    c.bounds = BoundsOf(c.quad, 4);
-    c.text = text;
-    c.font = list->AddFont(font);
-    c.fontSize = pixelSize;
-    c.bold = bold;
-    c.italic = italic;
-    c.color = color.WithAlpha(color.a * alpha);
-    Emit(std::move(c));
+    Vector2 corners[4] = {at(box.x, box.y), at(box.xMax(), box.y), at(box.xMax(), box.yMax()), at(box.x, box.yMax())};
+    DrawCommand* c = Begin(DrawKind::Text, BoundsOf(corners, 4), color.WithAlpha(color.a * alpha));
+    if (!c) return;
+    for (int i = 0; i < 4; ++i) c->quad[i] = corners[i];
+    c->text = text;
+    c->font = list->AddFont(font);
+    c->fontSize = pixelSize;
+    c->bold = bold;
+    c->italic = italic;
+    Finish();
 }
 
 }  // namespace engine

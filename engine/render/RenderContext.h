@@ -45,7 +45,10 @@ struct RenderContext {
     }
 
 private:
-    void Emit(DrawCommand&& command);
+    // A new command at the end of the list, or none when it would not be seen (transparent,
+    // off the viewport, outside the clip); Finish applies the sprite-mask regions.
+    DrawCommand* Begin(DrawKind kind, const Rect& bounds, const Color& color);
+    void Finish();
     void Fill(DrawCommand& c) const;
 };
 

@@ -287,9 +287,12 @@ void RenderSystem::BuildCamera(DrawList& out, Camera& cam, int index) {
     };
     std::vector<SortEntry> entries;
     entries.reserve(renderers.size());
+    std::vector<Renderer*> skipped;
     for (Renderer* r : renderers) {
-        if (r->drawnBy) continue;
-        if (!LayerMask::Contains(cam.cullingMask, r->gameObject()->layer)) continue;
+        if (r->drawnBy || !LayerMask::Contains(cam.cullingMask, r->gameObject()->layer)) {
+            skipped.push_back(r);
+            continue;
+        }
         Affine world = WorldAffine(*r->transform());
         float depth = toScreen.Apply(world.t).z;
         entries.push_back({layerValue(r->sortingLayerID), r->sortingOrder, depth, r->GetInstanceID(), r, nullptr, world});
@@ -315,11 +318,23 @@ void RenderSystem::BuildCamera(DrawList& out, Camera& cam, int index) {
         uint64_t layer = static_cast<uint32_t>(e.layer) ^ 0x80000000u, order = static_cast<uint32_t>(e.order) ^ 0x80000000u;
         keys[i] = {(layer << 32) | order, e.depth, e.id, i};
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    auto drawnBefore = [](const Key& a, const Key& b) {
         if (a.primary != b.primary) return a.primary < b.primary;
         if (a.depth != b.depth) return a.depth > b.depth;  // farther first
         return a.id < b.id;
-    });
+    };
+    if (!std::is_sorted(keys.begin(), keys.end(), drawnBefore)) {
+        std::sort(keys.begin(), keys.end(), drawnBefore);
+        // The renderers are kept in drawing order, so that the next frame's keys, unless
+        // something moved in the order, come sorted already.
+        std::vector<Renderer*> reordered;
+        reordered.reserve(renderers.size());
+        for (const Key& k : keys) {
+            if (Renderer* r = entries[k.index].renderer) reordered.push_back(r);
+        }
+        reordered.insert(reordered.end(), skipped.begin(), skipped.end());
+        if (reordered.size() == renderers.size()) renderers = std::move(reordered);
+    }
     std::vector<uint32_t> order(keys.size());
     for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -15,10 +16,77 @@ namespace engine {
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 
+unsigned BigEndian(const uint8_t* p, int n) {
+    unsigned v = 0;
+    for (int i = 0; i < n; ++i) v = (v << 8) | p[i];
+    return v;
+}
+
+struct PictureHeader {
+    const char* type = nullptr;  // SDL_image's name of the format; none when not PNG or JPEG
+    unsigned width = 0, height = 0;
+};
+
+// Format and size from the first bytes, so that nothing is decoded before the size is known.
+PictureHeader ReadHeader(std::span<const uint8_t> b) {
+    PictureHeader h;
+    static constexpr uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin()) && std::memcmp(&b[12], "IHDR", 4) == 0) {
+        h.type = "PNG";
+        h.width = BigEndian(&b[16], 4);
+        h.height = BigEndian(&b[20], 4);
+        return h;
+    }
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return h;
+    // JPEG: walk the segments up to the frame header (SOF0..SOF15, less DHT, JPG and DAC).
+    size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (b[at] != 0xFF) return h;
+        uint8_t marker = b[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return h;  // end, or scan data before any frame header
+        size_t length = BigEndian(&b[at + 2], 2);
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 9 > b.size()) return h;
+            h.type = "JPG";
+            h.height = BigEndian(&b[at + 5], 2);
+            h.width = BigEndian(&b[at + 7], 2);
+            return h;
+        }
+        if (length < 2) return h;
+        at += 2 + length;
+    }
+    return h;
+}
+
 // Decodes into RGBA rows, top first. False on anything that is not a readable picture.
 bool Decode(std::span<const uint8_t> bytes, int& w, int& h, std::vector<uint8_t>& out, std::string& error) {
     if (bytes.empty()) {
         error = "no bytes";
+        return false;
+    }
+    const PictureHeader header = ReadHeader(bytes);
+    if (!header.type) {
+        error = "not a PNG or JPEG picture";
+        return false;
+    }
+    if (header.width > static_cast<unsigned>(Texture::kMaxSide) || header.height > static_cast<unsigned>(Texture::kMaxSide) ||
+        static_cast<uint64_t>(header.width) * header.height > static_cast<uint64_t>(Texture::kMaxPixels)) {
+        error = "picture too large (" + std::to_string(header.width) + " x " + std::to_string(header.height) +
+                " pixels; at most " + std::to_string(Texture::kMaxSide) + " on a side and " +
+                std::to_string(Texture::kMaxPixels / (1024 * 1024)) + " M pixels)";
+        return false;
+    }
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "file too large";
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -26,9 +94,14 @@ bool Decode(std::span<const uint8_t> bytes, int& w, int& h, std::vector<uint8_t>
         error = SDL_GetError();
         return false;
     }
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, header.type);
     if (!loaded) {
         error = IMG_GetError();
+        return false;
+    }
+    if (loaded->w != static_cast<int>(header.width) || loaded->h != static_cast<int>(header.height)) {
+        SDL_FreeSurface(loaded);
+        error = "picture size does not match its header";
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -73,6 +146,13 @@ std::shared_ptr<Texture> Texture::FromImage(std::span<const uint8_t> bytes, std:
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
+    // The limit of picture assets; the decoded size is capped again when it is read.
+    constexpr std::uintmax_t kMaxFileBytes = 64ull << 20;
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(path, ec); !ec && size > kMaxFileBytes) {
+        Log::Error("cannot open image " + path.string() + ": " + std::to_string(size) + " bytes is more than 64 MiB");
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("cannot open image " + path.string());

@@ -18,9 +18,16 @@ enum class FilterMode { Point, Bilinear };
 
 class Texture : public Object, public std::enable_shared_from_this<Texture> {
 public:
+    // Decoded pictures are capped, as a small file can claim a huge size: at most 8192 pixels
+    // on a side and 16 M pixels (4096 x 4096, 64 MiB of RGBA) in all. Larger ones are refused
+    // before anything is decoded.
+    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxPixels = 4096 * 4096;
+
     // A texture of one colour.
     static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::white());
-    // Decodes PNG or JPEG bytes; none (and a logged error naming `name`) when they are not a picture.
+    // Decodes PNG or JPEG bytes; none (and a logged error naming `name`) when they are not such a
+    // picture or it is beyond the cap.
     static std::shared_ptr<Texture> FromImage(std::span<const uint8_t> bytes, std::string name = "texture");
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& path);
     // The same without logging: none, with `error` saying why. Safe off the main thread once

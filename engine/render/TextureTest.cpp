@@ -12,16 +12,17 @@
 namespace engine {
 namespace {
 
-// Encodes a 16 x 16 picture of 8 x 8 squares: red, green on the top row; blue, white below.
-std::vector<uint8_t> Encode(bool jpeg) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+// Encodes a 16 x 16 picture of 8 x 8 squares: red, green on the top row; blue, white below
+// (other sizes: the same colours in 8 x 8 squares).
+std::vector<uint8_t> Encode(bool jpeg, int width = 16, int height = 16) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     auto rgba = [&](uint8_t r, uint8_t g, uint8_t b) { return SDL_MapRGBA(s->format, r, g, b, 255); };
     const Uint32 colours[4] = {rgba(255, 0, 0), rgba(0, 255, 0), rgba(0, 0, 255), rgba(255, 255, 255)};
-    for (int y = 0; y < 16; ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < 16; ++x) row[x] = colours[(y / 8) * 2 + x / 8];
+        for (int x = 0; x < width; ++x) row[x] = colours[(y / 8) % 2 * 2 + x / 8 % 2];
     }
-    std::vector<uint8_t> out(1 << 16);
+    std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4 + (1 << 16));
     SDL_RWops* rw = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
     if (jpeg) IMG_SaveJPG_RW(s, rw, 0, 100);
     else IMG_SavePNG_RW(s, rw, 0);
@@ -46,6 +47,36 @@ TEST(Texture, DecodesPngAndJpegWithRowsFromTheBottom) {
         EXPECT_NEAR(bottomRight.b, 1.f, tolerance);
         EXPECT_NEAR(bottomRight.r, 1.f, tolerance);
     }
+}
+
+TEST(Texture, PicturesBeyondTheSizeCapAreRefusedBeforeDecoding) {
+    struct Case { const char* what; std::vector<uint8_t> bytes; bool loads; };
+    auto claiming = [](unsigned w, unsigned h) {
+        // A small PNG whose header claims another size: what a hostile file does.
+        auto png = Encode(false);
+        for (int i = 0; i < 4; ++i) {
+            png[16 + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+            png[20 + i] = static_cast<uint8_t>(h >> (24 - 8 * i));
+        }
+        return png;
+    };
+    const Case cases[] = {
+        {"png at the side limit", Encode(false, Texture::kMaxSide, 2), true},
+        {"png one past the side limit", Encode(false, Texture::kMaxSide + 1, 2), false},
+        {"jpeg one past the side limit", Encode(true, 2, Texture::kMaxSide + 1), false},
+        {"header claiming 20000 x 15000", claiming(20000, 15000), false},
+        {"header claiming 4097 x 4097", claiming(4097, 4097), false},
+        {"header claiming 4 x 4 of a 16 x 16 picture", claiming(4, 4), false},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        auto t = Texture::FromImage(c.bytes, "big");
+        EXPECT_EQ(t != nullptr, c.loads) << c.what;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "cannot decode image big"), !c.loads) << c.what;
+    }
+    LogCapture log;
+    Texture::FromImage(claiming(20000, 15000), "huge");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "too large (20000 x 15000 pixels"));
 }
 
 TEST(Texture, BadBytesGiveNoTextureAndKeepAnExistingOne) {

@@ -15,6 +15,7 @@ namespace {
 struct ApplicationIdentity final : FrameSystem {
     std::string identifier = "com.starcue.game";
     std::string version = "0.0.0";
+    std::string productName = "Starcue";
 };
 
 // 128 random bits as 32 hex digits, from the system's entropy source.
@@ -49,6 +50,43 @@ void PlatformInfo::SetApplication(std::string identifier, std::string version) {
 }
 std::string PlatformInfo::identifier() { return Engine::System<ApplicationIdentity>().identifier; }
 std::string PlatformInfo::version() { return Engine::System<ApplicationIdentity>().version; }
+void PlatformInfo::SetProductName(std::string name) { Engine::System<ApplicationIdentity>().productName = std::move(name); }
+std::string PlatformInfo::productName() { return Engine::System<ApplicationIdentity>().productName; }
+
+OperatingSystem PlatformInfo::operatingSystem() {
+#if defined(__ANDROID__)
+    return OperatingSystem::Android;
+#elif defined(__APPLE__) && defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+    return OperatingSystem::IOS;
+#elif defined(__APPLE__)
+    return OperatingSystem::MacOS;
+#elif defined(_WIN32)
+    return OperatingSystem::Windows;
+#elif defined(__linux__)
+    return OperatingSystem::Linux;
+#else
+    return OperatingSystem::Other;
+#endif
+}
+
+PlatformKind PlatformInfo::platformKind() {
+    switch (operatingSystem()) {
+        case OperatingSystem::Android:
+        case OperatingSystem::IOS: return PlatformKind::Mobile;
+        default: return PlatformKind::Desktop;
+    }
+}
+
+const char* PlatformInfo::operatingSystemName() {
+    switch (operatingSystem()) {
+        case OperatingSystem::Linux: return "Linux";
+        case OperatingSystem::Windows: return "Windows";
+        case OperatingSystem::MacOS: return "macOS";
+        case OperatingSystem::Android: return "Android";
+        case OperatingSystem::IOS: return "iOS";
+        default: return "other";
+    }
+}
 
 SystemLanguage PlatformInfo::LanguageFromLocale(std::string_view locale) {
     std::string code;

@@ -1,12 +1,16 @@
 #pragma once
-// Who and where the game runs: a per-install device id, the application's id and version, and
-// the system language mapped to the game's language codes.
+// Who and where the game runs: a per-install device id, the application's product name, id and
+// version, the kind of platform and its operating system, and the system language mapped to the
+// game's language codes.
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 class KeyValueStore;
+
+enum class PlatformKind { Desktop, Mobile };
+enum class OperatingSystem { Linux, Windows, MacOS, Android, IOS, Other };
 
 enum class SystemLanguage {
     Unknown, Chinese, English, French, German, Italian, Japanese, Korean, Portuguese, Russian, Spanish, Vietnamese, Other
@@ -24,6 +28,14 @@ public:
     static void SetApplication(std::string identifier, std::string version);
     static std::string identifier();  // "com.starcue.game" until set
     static std::string version();     // "0.0.0" until set
+    static void SetProductName(std::string name);
+    static std::string productName();  // the name players see; "Starcue" until set
+
+    // What this build runs on.
+    static PlatformKind platformKind();
+    static bool isMobilePlatform() { return platformKind() == PlatformKind::Mobile; }
+    static OperatingSystem operatingSystem();
+    static const char* operatingSystemName();  // "Linux", "Windows", "macOS", "Android", "iOS", "other"
 
     // From LC_ALL, else LC_MESSAGES, else LANG ("de_DE.UTF-8" is German; "C" and unset are Unknown).
     static SystemLanguage systemLanguage();

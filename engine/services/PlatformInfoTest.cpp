@@ -30,6 +30,17 @@ TEST_F(PlatformInfoTest, DeviceIdIsRandomPerInstallAndKept) {
     EXPECT_NE(PlatformInfo::DeviceId(otherInstall), first);
 }
 
+TEST_F(PlatformInfoTest, ProductNameAndPlatformOfThisBuild) {
+    EXPECT_EQ(PlatformInfo::productName(), "Starcue");
+    PlatformInfo::SetProductName("Starcue Beta");
+    EXPECT_EQ(PlatformInfo::productName(), "Starcue Beta");
+    // The workbench: a Linux desktop.
+    EXPECT_EQ(PlatformInfo::platformKind(), PlatformKind::Desktop);
+    EXPECT_FALSE(PlatformInfo::isMobilePlatform());
+    EXPECT_EQ(PlatformInfo::operatingSystem(), OperatingSystem::Linux);
+    EXPECT_STREQ(PlatformInfo::operatingSystemName(), "Linux");
+}
+
 TEST_F(PlatformInfoTest, LocalesMapToTheGameLanguages) {
     struct Case { const char* locale; const char* code; };
     const Case cases[] = {

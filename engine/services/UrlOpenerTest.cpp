@@ -38,6 +38,36 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
     EXPECT_EQ(log.Count(LogLevel::Error), 11);
 }
 
+TEST(UrlOpener, SecureFormOpensHttpsAndPlainHttpOnlyOnThisMachine) {
+    struct Case { const char* url; bool opens; };
+    const Case cases[] = {
+        {"https://example.org/terms", true},
+        {"HTTPS://example.org", true},
+        {"http://example.org/terms", false},
+        {"http://localhost:8080/support", true},
+        {"http://LOCALHOST/", true},
+        {"http://127.0.0.1:5000/a", true},
+        {"http://127.255.3.9/", true},
+        {"http://[::1]:9000/", true},
+        {"http://localhost.example.org/", false},
+        {"http://127.0.0.1.example.org/", false},
+        {"http://localhost@example.org/", false},  // the host is example.org
+        {"http://128.0.0.1/", false},
+        {"http://127.0.0.256/", false},
+        {"http://[::2]/", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+    };
+    LogCapture log;
+    for (const auto& c : cases) {
+        RecordingUrlOpener opener;
+        EXPECT_EQ(opener.OpenSecureURL(c.url), c.opens) << c.url;
+        EXPECT_EQ(opener.opened.size(), c.opens ? 1u : 0u) << c.url;
+        EXPECT_EQ(UrlOpener::IsSecurelyOpenable(c.url), c.opens) << c.url;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "only https addresses are opened"));
+}
+
 TEST(UrlOpener, HandsTheAddressOverAsOneArgumentWithoutAShell) {
     TemporaryFolder folder;
     auto program = folder / "fake-open";

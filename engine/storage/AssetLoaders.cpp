@@ -1,6 +1,7 @@
 #include "engine/storage/AssetLoaders.h"
 
 #include <exception>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/storage/TextAsset.h"
@@ -18,7 +19,7 @@ std::vector<std::unique_ptr<AssetKind>>& Kinds() {
             [](const AssetData& d, std::any&) -> std::shared_ptr<Object> {
                 return std::make_shared<TextAsset>(std::string(d.name), std::string(d.text()));
             },
-            {}, {}, {}, {}}));
+            {}, {}, {}, {}, kMaxTextAssetBytes}));
         return built;
     }();
     return kinds;
@@ -46,7 +47,21 @@ const AssetKind* AssetLoaders::Find(std::type_index type) {
     return nullptr;
 }
 
+bool AssetLoaders::WithinLimit(std::uint64_t maxBytes, std::uint64_t size, std::string_view source) {
+    if (size <= maxBytes) return true;
+    Log::Error("cannot load " + std::string(source) + ": " + std::to_string(size) + " bytes is more than the " +
+               std::to_string(maxBytes >> 20) + " MiB this kind of asset may have");
+    return false;
+}
+
+bool AssetLoaders::FileWithinLimit(std::uint64_t maxBytes, const std::filesystem::path& file, std::string_view source) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    return ec || WithinLimit(maxBytes, size, source);
+}
+
 bool AssetLoaders::Decode(const AssetKind& kind, const AssetData& data, std::any& decoded) {
+    if (!WithinLimit(kind, data.bytes.size(), data.source)) return false;
     if (!kind.decode) return true;
     try {
         decoded = kind.decode(data);

@@ -8,8 +8,18 @@
 // picture, parsing JSON: it touches no engine state) and a build step on the main thread that
 // makes the object, looking up what it names through the asset's origin. Asynchronous loads run
 // the decode step while frames keep coming; synchronous ones run both at once.
+//
+// Each kind has a size limit on its files, checked before they are read (from resources and
+// bundles alike, by synchronous and asynchronous loads): a larger file is refused with a logged
+// error. The limits:
+//   text assets, JSON and data assets, prefabs, controllers,
+//   animation clips, a sprite sheet's atlas                  16 MiB  (kMaxTextAssetBytes)
+//   audio clips                                             128 MiB  (kMaxAudioAssetBytes)
+//   anything else (pictures, fonts)                          64 MiB  (kMaxAssetBytes)
+// Pictures are capped again by their decoded size (Texture).
 #include <any>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +53,10 @@ using AssetDecodeFunction = std::function<std::any(const AssetData&)>;
 // Main thread: the asset from the bytes and what the decode step made of them.
 using AssetBuildFunction = std::function<std::shared_ptr<Object>(const AssetData&, std::any& decoded)>;
 
+inline constexpr std::uint64_t kMaxTextAssetBytes = 16ull << 20;
+inline constexpr std::uint64_t kMaxAudioAssetBytes = 128ull << 20;
+inline constexpr std::uint64_t kMaxAssetBytes = 64ull << 20;
+
 struct AssetKind {
     std::type_index type;
     std::vector<std::string> extensions;  // tried in order, with the dot
@@ -56,30 +70,33 @@ struct AssetKind {
     // Whether anything still uses an asset of this kind through its parts; the resource cache
     // keeps such an asset when unused assets are unloaded.
     std::function<bool(const Object& whole)> partsInUse;
+    std::uint64_t maxBytes = kMaxAssetBytes;  // larger files are refused before they are read
 };
 
 class AssetLoaders {
 public:
     template <class T>
-    static void Register(std::vector<std::string> extensions, std::function<std::unique_ptr<T>(const AssetData&)> load) {
+    static void Register(std::vector<std::string> extensions, std::function<std::unique_ptr<T>(const AssetData&)> load,
+                         std::uint64_t maxBytes = kMaxAssetBytes) {
         AssetKind kind{typeid(T), std::move(extensions),
                        [load = std::move(load)](const AssetData& d, std::any&) -> std::shared_ptr<Object> {
                            // Made as shared_ptr<T> so that T's weak_from_this() works.
                            return std::shared_ptr<T>(load(d));
                        },
-                       {}, {}, {}, {}};
+                       {}, {}, {}, {}, maxBytes};
         Register(std::move(kind));
     }
     // Two steps: `decode` may run on an engine worker, `build` runs on the main thread.
     template <class T, class Decoded>
     static void Register(std::vector<std::string> extensions, std::function<Decoded(const AssetData&)> decode,
-                         std::function<std::shared_ptr<T>(const AssetData&, Decoded&)> build) {
+                         std::function<std::shared_ptr<T>(const AssetData&, Decoded&)> build,
+                         std::uint64_t maxBytes = kMaxAssetBytes) {
         AssetKind kind{typeid(T), std::move(extensions),
                        [build = std::move(build)](const AssetData& d, std::any& decoded) -> std::shared_ptr<Object> {
                            return build(d, std::any_cast<Decoded&>(decoded));
                        },
                        [decode = std::move(decode)](const AssetData& d) -> std::any { return decode(d); },
-                       {}, {}, {}};
+                       {}, {}, {}, maxBytes};
         Register(std::move(kind));
     }
     // Replaces an earlier registration of the same type.
@@ -87,11 +104,21 @@ public:
     // None when the type has no loader. The kind stays valid (also across later registrations).
     static const AssetKind* Find(std::type_index type);
 
-    // Both steps on this thread, catching what they throw; none (logged) on failure.
+    // Both steps on this thread, catching what they throw; none (logged) on failure, also for
+    // bytes beyond the kind's limit.
     static std::shared_ptr<Object> Load(const AssetKind& kind, const AssetData& data);
-    // The steps one by one, for loads that decode on a worker. Failures are logged.
+    // The steps one by one, for loads that decode on a worker. Failures are logged; Decode
+    // refuses bytes beyond the kind's limit.
     static bool Decode(const AssetKind& kind, const AssetData& data, std::any& decoded);  // any thread
     static std::shared_ptr<Object> Build(const AssetKind& kind, const AssetData& data, std::any& decoded);
+    // False (logged, naming `source`) when a file of `size` bytes is beyond the kind's limit, or
+    // beyond `maxBytes`. Any thread; loads ask it before they read.
+    static bool WithinLimit(const AssetKind& kind, std::uint64_t size, std::string_view source) {
+        return WithinLimit(kind.maxBytes, size, source);
+    }
+    static bool WithinLimit(std::uint64_t maxBytes, std::uint64_t size, std::string_view source);
+    // The same for a file on disk, by its size (one that cannot be sized is left to the read).
+    static bool FileWithinLimit(std::uint64_t maxBytes, const std::filesystem::path& file, std::string_view source);
 
     // A request for a part ("whole#part", split at the first '#'): none when the path has no
     // part or the type has no parts.

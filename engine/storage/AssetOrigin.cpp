@@ -1,5 +1,6 @@
 #include "engine/storage/AssetOrigin.h"
 
+#include "engine/storage/AssetLoaders.h"
 #include "engine/storage/Bundle.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
@@ -15,19 +16,22 @@ Object* AssetOrigin::Load(std::string_view path, std::type_index type) const {
     return Resources::LoadObject(path, type);
 }
 
-std::optional<std::vector<std::uint8_t>> AssetOrigin::ReadSibling(std::string_view path,
-                                                                  const std::vector<std::string>& extensions) const {
+std::optional<std::vector<std::uint8_t>> AssetOrigin::ReadSibling(std::string_view path, const std::vector<std::string>& extensions,
+                                                                  std::uint64_t maxBytes) const {
     if (fromBundle) {
         Bundle* b = from.get();
         if (!b) return std::nullopt;
         for (const auto& extension : extensions) {
             std::string entry = std::string(path) + extension;
-            if (b->Contains(entry)) return b->ReadBytes(entry);
+            if (b->Contains(entry)) return b->ReadBytes(entry, maxBytes);
         }
         return std::nullopt;
     }
     for (const auto& extension : extensions) {
-        if (auto file = Resources::Find(std::string(path) + extension, {})) return File::ReadBytes(*file);
+        auto file = Resources::Find(std::string(path) + extension, {});
+        if (!file) continue;
+        if (!AssetLoaders::FileWithinLimit(maxBytes, *file, "resource " + file->string())) return std::nullopt;
+        return File::ReadBytes(*file);
     }
     return std::nullopt;
 }

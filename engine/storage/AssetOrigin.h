@@ -33,8 +33,10 @@ public:
     }
 
     // The bytes of the file at `path` with the first of `extensions` that exists, from the same
-    // place as the asset (its bundle, else the packaged resources); none when it is not there.
-    std::optional<std::vector<std::uint8_t>> ReadSibling(std::string_view path, const std::vector<std::string>& extensions) const;
+    // place as the asset (its bundle, else the packaged resources); none when it is not there,
+    // and (logged) when it holds more than `maxBytes`, which is checked before it is read.
+    std::optional<std::vector<std::uint8_t>> ReadSibling(std::string_view path, const std::vector<std::string>& extensions,
+                                                         std::uint64_t maxBytes) const;
 
     std::string ToString() const;  // "bundle stage.zip" or "the packaged resources", for messages
 

@@ -20,9 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Larger entries are refused rather than allocated: a bundle may come from anywhere.
-constexpr zip_uint64_t kMaxEntrySize = 512ull * 1024 * 1024;
-
 std::string ZipError(int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
@@ -44,9 +41,11 @@ std::string_view Extension(std::string_view entry) {
     return dot == std::string_view::npos || dot == 0 ? std::string_view() : fileName.substr(dot);
 }
 
-// An entry's bytes, checked against its size and checksum; none (logged) when damaged.
+// An entry's bytes, checked against its size and checksum; none (logged) when damaged, or when
+// the directory says it holds more than `maxBytes` (checked before anything is inflated: a few
+// kilobytes may inflate to gigabytes).
 std::optional<std::vector<std::uint8_t>> ReadEntry(zip_t* archive, zip_uint64_t index, const std::string& entry,
-                                                   const std::string& where) {
+                                                   const std::string& where, std::uint64_t maxBytes) {
     auto fail = [&](const std::string& why) -> std::optional<std::vector<std::uint8_t>> {
         Log::Error("cannot read " + entry + " from " + where + ": " + why);
         return std::nullopt;
@@ -55,7 +54,8 @@ std::optional<std::vector<std::uint8_t>> ReadEntry(zip_t* archive, zip_uint64_t 
     zip_stat_init(&stat);
     if (zip_stat_index(archive, index, 0, &stat) != 0) return fail(zip_strerror(archive));
     if (!(stat.valid & ZIP_STAT_SIZE)) return fail("size unknown");
-    if (stat.size > kMaxEntrySize) return fail("entry too large (" + std::to_string(stat.size) + " bytes)");
+    maxBytes = std::min<std::uint64_t>(maxBytes, Bundle::kMaxEntryBytes);  // a bundle may come from anywhere
+    if (!AssetLoaders::WithinLimit(maxBytes, stat.size, entry + " in " + where)) return std::nullopt;
     zip_file_t* entryFile = zip_fopen_index(archive, index, 0);
     if (!entryFile) return fail(zip_strerror(archive));
     std::vector<std::uint8_t> data(static_cast<size_t>(stat.size));
@@ -127,10 +127,10 @@ struct Bundle::Impl {
         return only;
     }
 
-    std::optional<std::vector<std::uint8_t>> Read(const std::string& entry) {
+    std::optional<std::vector<std::uint8_t>> Read(const std::string& entry, std::uint64_t maxBytes) {
         auto it = indexOf.find(entry);
         if (!archive || it == indexOf.end()) return std::nullopt;
-        return ReadEntry(archive, it->second, entry, Where());
+        return ReadEntry(archive, it->second, entry, Where(), maxBytes);
     }
 };
 
@@ -226,7 +226,7 @@ Object* Bundle::LoadObject(std::string_view assetName, std::type_index type) {
     if (!located) return nullptr;
     auto key = std::make_pair(located->entry, type);
     if (auto it = impl->loaded.find(key); it != impl->loaded.end()) return it->second.get();
-    auto bytes = impl->Read(located->entry);
+    auto bytes = impl->Read(located->entry, located->kind->maxBytes);
     if (!bytes) return nullptr;
     std::string source = located->entry + " in " + impl->Where();
     std::string own = WithoutExtension(located->entry);
@@ -282,8 +282,11 @@ void Bundle::LoadLater(std::string_view assetName, std::type_index type, AsyncOp
                 return;
             }
             zip_int64_t index = zip_name_locate(archive, job->at.entry.c_str(), 0);
-            if (index >= 0) job->bytes = ReadEntry(archive, static_cast<zip_uint64_t>(index), job->at.entry, job->where);
-            else Log::Error("cannot read " + job->at.entry + " from " + job->where + ": the file changed");
+            if (index < 0) {
+                Log::Error("cannot read " + job->at.entry + " from " + job->where + ": the file changed");
+            } else {
+                job->bytes = ReadEntry(archive, static_cast<zip_uint64_t>(index), job->at.entry, job->where, job->at.kind->maxBytes);
+            }
             zip_discard(archive);
             if (!job->bytes) return;
             progress.SetProgress(0.5f);
@@ -308,13 +311,13 @@ bool Bundle::Has(std::string_view assetName, std::type_index type) const {
     return impl->Resolve(assetName, kind->extensions, /*quiet=*/true) != nullptr;
 }
 
-std::optional<std::vector<std::uint8_t>> Bundle::ReadBytes(std::string_view entryName) {
+std::optional<std::vector<std::uint8_t>> Bundle::ReadBytes(std::string_view entryName, std::uint64_t maxBytes) {
     std::string entry(entryName);
     if (!Contains(entry)) {
         Log::Error("cannot read " + entry + " from " + impl->Where() + (IsOpen() ? ": no such entry" : ": the bundle was unloaded"));
         return std::nullopt;
     }
-    return impl->Read(entry);
+    return impl->Read(entry, maxBytes);
 }
 
 void Bundle::Unload(bool unloadAllLoadedObjects) {

@@ -58,8 +58,10 @@ public:
     // Whether an asset of that kind is there under the name (nothing is loaded or logged).
     bool Has(std::string_view name, std::type_index type) const;
 
-    // An entry's raw bytes; none (logged) when missing or damaged.
-    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view entryName);
+    // An entry's raw bytes; none (logged) when missing, damaged, or larger than `maxBytes`
+    // (refused before it is inflated).
+    static constexpr std::uint64_t kMaxEntryBytes = 512ull << 20;
+    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view entryName, std::uint64_t maxBytes = kMaxEntryBytes);
 
     // Closes the bundle. With true, every object loaded from it is destroyed.
     void Unload(bool unloadAllLoadedObjects);

@@ -1,4 +1,5 @@
 #include "engine/storage/Bundle.h"
+#include "engine/storage/BundleWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AssetLoaders.h"
 #include "engine/storage/BundleTestSupport.h"
 #include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
@@ -170,6 +172,32 @@ TEST_F(BundleTest, MissingOrDamagedFilesAreLoggedErrors) {
     }
 }
 
+TEST_F(BundleInWorldTest, EntriesBeyondTheirKindsLimitAreRefusedBeforeInflating) {
+    // 17 MiB of text that deflates to a few kilobytes: what a zip bomb looks like.
+    const std::string big(kMaxTextAssetBytes + (1 << 20), ' ');
+    int error = 0;
+    zip_t* za = zip_open((dir / "bomb.bundle").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(za, nullptr);
+    zip_source_t* src = zip_source_buffer(za, big.data(), big.size(), 0);
+    ASSERT_GE(zip_file_add(za, "big.txt", src, ZIP_FL_ENC_UTF_8), 0);
+    ASSERT_EQ(zip_close(za), 0);
+    ASSERT_LT(fs::file_size(dir / "bomb.bundle"), 1u << 20);
+
+    auto bundle = Bundle::Open(dir / "bomb.bundle");
+    ASSERT_TRUE(bundle);
+    LogCapture log;
+    EXPECT_FALSE(bundle->Load<TextAsset>("big"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "big.txt in bundle"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "more than the 16 MiB"));
+    auto later = bundle->LoadAsync<TextAsset>("big");  // read on the worker
+    RunUntilDone(later);
+    EXPECT_TRUE(later.isDone());
+    EXPECT_FALSE(later.result());
+    EXPECT_FALSE(bundle->ReadBytes("big.txt", kMaxTextAssetBytes));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_TRUE(bundle->ReadBytes("big.txt")) << "a raw read has the limit it asks for";
+}
+
 TEST_F(BundleTest, DamagedEntriesAndUnsafeNamesAreRefused) {
     MakeZip(file, {{"ok.json", R"({"ok":true})"}, {"data.json", R"({"payload":"0123456789"})"}, {"../evil.json", "{}"}});
     std::string bytes;
@@ -192,6 +220,30 @@ TEST_F(BundleTest, DamagedEntriesAndUnsafeNamesAreRefused) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read data.json"));
     EXPECT_FALSE(bundle->Load<TextAsset>("../evil"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "rejected asset name"));
+}
+
+TEST(BundleWriter, WritesWhatABundleReadsBackAndTheSameBytesTwice) {
+    TemporaryFolder dir;
+    const std::vector<BundleEntry> entries = {{"stages/week1.json", R"({"stage":"week1"})"}, {"readme", "text"}};
+    ASSERT_TRUE(BundleWriter::Write(dir / "a" / "one.bundle", entries));
+    ASSERT_TRUE(BundleWriter::Write(dir / "two.bundle", entries));
+    EXPECT_EQ(File::ReadText(dir / "a" / "one.bundle"), File::ReadText(dir / "two.bundle"));
+
+    auto bundle = Bundle::Open(dir / "a" / "one.bundle");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Names(), (std::vector<std::string>{"stages/week1.json", "readme"}));
+    auto bytes = bundle->ReadBytes("stages/week1.json");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), R"({"stage":"week1"})");
+}
+
+TEST(BundleWriter, RefusesUnsafeNamesAndEmptyBundlesWithoutLeavingAFile) {
+    TemporaryFolder dir;
+    LogCapture log;
+    EXPECT_FALSE(BundleWriter::Write(dir / "evil.bundle", {{"../evil.json", "{}"}}));
+    EXPECT_FALSE(BundleWriter::Write(dir / "empty.bundle", {}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ namespace {
 struct Override {
     std::mutex mutex;
     fs::path folder;
+    std::set<fs::path> opened;  // folders already swept by this process
 };
 
 Override& TheOverride() {
@@ -60,6 +63,14 @@ fs::path DataFolder::Path() {
     if (!fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) Log::Error("cannot create the data folder " + folder.string() + ": " + ec.message());
+    }
+    // The first time this process opens a folder, writes that an earlier run was killed in the
+    // middle of are cleared away.
+    auto& o = TheOverride();
+    std::unique_lock lock(o.mutex);
+    if (o.opened.insert(folder).second) {
+        lock.unlock();
+        File::SweepAbandonedWrites(folder);
     }
     return folder;
 }

@@ -9,7 +9,8 @@ namespace engine {
 
 class DataFolder {
 public:
-    // Created on demand (a failure is logged; the path is returned all the same).
+    // Created on demand (a failure is logged; the path is returned all the same). The first call
+    // for a folder sweeps away the temporary files of writes killed mid-way (File).
     static std::filesystem::path Path();
     // Empty goes back to the environment and XDG lookup.
     static void SetPath(std::filesystem::path folder);

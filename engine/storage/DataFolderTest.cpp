@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/storage/File.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/TemporaryFolder.h"
 
@@ -68,6 +76,54 @@ TEST(DataFolder, OverridesApplyInOrderAndTheFolderIsCreated) {
         EXPECT_EQ(DataFolder::Path(), c.expected) << c.what;
         EXPECT_TRUE(fs::is_directory(c.expected)) << c.what;
     }
+    DataFolder::SetPath({});
+}
+
+std::vector<std::string> TemporaryNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos) names.push_back(entry.path().string());
+    }
+    return names;
+}
+
+TEST(DataFolder, OpeningItSweepsAwayWritesKilledMidway) {
+    TemporaryFolder dir;
+    const fs::path data = dir / "data";
+    ASSERT_TRUE(File::WriteText(data / "gamedata.dat", "saved"));
+    ASSERT_TRUE(File::WriteText(data / "MusicData" / "song.mp3", "music"));
+    // Writers killed in the middle of their write: a file-size limit stops each one there.
+    for (int i = 0; i < 6; ++i) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rlimit limit{1024, 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            File::WriteText(data / (i % 2 ? "gamedata.dat" : "MusicData/song.mp3"), std::string(64 * 1024, 'x'));
+            _exit(0);  // not reached: the limit kills the writer
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer must die mid-write";
+    }
+    ASSERT_EQ(TemporaryNames(data).size(), 6u);
+    // A writer that still runs keeps its temporary file.
+    pid_t running = fork();
+    ASSERT_GE(running, 0);
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const fs::path live = data / (".gamedata.dat.tmp-" + std::to_string(running) + "-0");
+    ASSERT_TRUE(File::WriteText(live, "in progress"));
+
+    DataFolder::SetPath(data);
+    EXPECT_EQ(DataFolder::Path(), data);
+    EXPECT_EQ(TemporaryNames(data), std::vector<std::string>{live.string()});
+    EXPECT_EQ(File::ReadText(data / "gamedata.dat"), "saved") << "the last complete write survives";
+    EXPECT_EQ(File::ReadText(data / "MusicData" / "song.mp3"), "music");
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
     DataFolder::SetPath({});
 }
 

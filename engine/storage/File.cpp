@@ -1,6 +1,7 @@
 #include "engine/storage/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +68,29 @@ std::optional<Buffer> ReadAll(const fs::path& file) {
     return data;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
+fs::path TemporaryFor(const fs::path& file, unsigned serial) {
+    return file.parent_path() /
+           ("." + file.filename().string() + std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(serial));
+}
+
+// The writer's process id of a name TemporaryFor made; 0 when the name is not one.
+pid_t WriterOf(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark < 2) return 0;
+    std::string_view numbers = name.substr(mark + kTempMark.size());
+    size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == numbers.size()) return 0;
+    auto digits = [](std::string_view d) { return d.find_first_not_of("0123456789") == std::string_view::npos; };
+    std::string_view pid = numbers.substr(0, dash);
+    if (!digits(pid) || !digits(numbers.substr(dash + 1)) || pid.size() > 9) return 0;
+    pid_t value = 0;
+    for (char c : pid) value = value * 10 + (c - '0');
+    return value;
+}
+
 bool WriteAll(const fs::path& file, const void* bytes, size_t size) {
     static std::atomic<unsigned> counter{0};
     auto fail = [&](const std::string& why) {
@@ -80,8 +104,7 @@ bool WriteAll(const fs::path& file, const void* bytes, size_t size) {
         fs::create_directories(folder, ec);
         if (ec) return fail("cannot create its folder: " + ec.message());
     }
-    fs::path temp = folder / ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                              std::to_string(counter++));
+    fs::path temp = TemporaryFor(file, counter++);
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.get() < 0) return fail(Errno());
     auto abandon = [&](const std::string& why) {
@@ -129,6 +152,26 @@ bool File::Delete(const fs::path& file) {
     fs::remove(file, ec);
     if (ec) Log::Error("cannot delete " + file.string() + ": " + ec.message());
     return !ec;
+}
+
+int File::SweepAbandonedWrites(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return 0;
+    int removed = 0;
+    const pid_t self = ::getpid();
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        pid_t writer = WriterOf(it->path().filename().string());
+        // A writer that still runs (or that we may not signal) keeps its file.
+        if (writer <= 0 || writer == self || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+        else if (removeError) Log::Warning("cannot remove the abandoned write " + it->path().string() + ": " + removeError.message());
+    }
+    if (ec) Log::Warning("cannot look through " + folder.string() + " for abandoned writes: " + ec.message());
+    if (removed) Log::Info("removed " + std::to_string(removed) + " abandoned temporary files in " + folder.string());
+    return removed;
 }
 
 bool File::IsSafeRelativePath(std::string_view path, std::string* why) {

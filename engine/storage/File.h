@@ -27,6 +27,11 @@ public:
     // True when the file is gone afterwards (also when it never existed).
     static bool Delete(const std::filesystem::path& file);
 
+    // Removes, under `folder` and its subfolders, the temporary files of writes whose process
+    // died before it could rename them (".name.tmp-<pid>-<n>"); files of a live process are
+    // kept, as its write may still be under way. Returns how many were removed.
+    static int SweepAbandonedWrites(const std::filesystem::path& folder);
+
     // A relative path that stays inside whatever folder it is joined to: not empty, not
     // absolute, no ".." part, no NUL. `why` says what is wrong.
     static bool IsSafeRelativePath(std::string_view path, std::string* why = nullptr);

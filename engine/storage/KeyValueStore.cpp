@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -79,6 +80,7 @@ struct KeyValueStore::Impl {
     std::vector<Map::value_type*> dirty;  // element pointers survive rehashing
     bool clearAll = false;
     bool warnedClosed = false;
+    bool readOnly = false;  // opened, but writes cannot reach the file
 
     ~Impl() { Close(); }
 
@@ -213,11 +215,31 @@ struct KeyValueStore::Impl {
         return true;
     }
 
+    // A file the process may read but not write (its permissions, a read-only folder or disk)
+    // opens all the same; a write lock tried at once tells, before anything is lost at Save.
+    void CheckWritable() {
+        std::string why;
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            why = "the file is read-only";
+        } else if (int rc = sqlite3_exec(db, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs_write_probe (x); DROP TABLE prefs_write_probe;",
+                                         nullptr, nullptr, nullptr);
+                   rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) {
+            why = Error();  // busy is another process writing: the file itself can be written
+        }
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        if (why.empty()) return;
+        readOnly = true;
+        Log::Error("key-value store " + file.string() + " cannot be written (" + why +
+                   "): its values are read, but changes are kept in memory only and lost at exit");
+    }
+
     void Open() {
         std::string why;
         bool corrupt = false;
-        if (TryOpen(why, corrupt) == SQLITE_OK) return;
-        if (corrupt && MoveAside(why) && TryOpen(why, corrupt) == SQLITE_OK) return;
+        if (TryOpen(why, corrupt) == SQLITE_OK || (corrupt && MoveAside(why) && TryOpen(why, corrupt) == SQLITE_OK)) {
+            CheckWritable();
+            return;
+        }
         // Not damaged, just unreachable (a folder in the way, no permission, locked): leave the
         // file alone and keep values in memory only.
         Log::Error("cannot open key-value store " + file.string() + ": " + why + "; values are kept in memory only");
@@ -266,7 +288,11 @@ struct KeyValueStore::Impl {
         }
         // On failure the values stay in memory and dirty, so the next Save tries again.
         std::string why;
-        if (Commit(why) == SQLITE_OK) return Committed();
+        if (Commit(why) == SQLITE_OK) {
+            readOnly = false;  // the file became writable again
+            return Committed();
+        }
+        if (readOnly) return;  // said so when it was opened
         Log::Error("cannot save key-value store " + file.string() + ": " + why + "; unsaved values stay in memory");
     }
 };
@@ -297,7 +323,14 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) { impl->Touch(key).value = value; }
-void KeyValueStore::SetFloat(std::string_view key, float value) { impl->Touch(key).value = value; }
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    // SQLite keeps NaN as no value at all: the key would vanish at the next start.
+    if (std::isnan(value)) {
+        Log::Error("key-value store: refused to store NaN under \"" + std::string(key) + "\"; the old value stays");
+        return;
+    }
+    impl->Touch(key).value = value;
+}
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { impl->Touch(key).value = std::string(value); }
 
 bool KeyValueStore::HasKey(std::string_view key) const {

@@ -3,7 +3,8 @@
 // A write of one type replaces any value of another type under the key; reading a key with the
 // wrong type gives the default. Writes are held in memory until Save() (flush) commits them in
 // one transaction, so a killed process keeps every committed value and the file stays sound.
-// A corrupt file is moved aside (logged) and a fresh store is started.
+// A corrupt file is moved aside (logged) and a fresh store is started. A file that can be read
+// but not written is reported when it is opened; changes then live in memory only.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
+    void SetFloat(std::string_view key, float value);  // NaN is refused (logged): the old value stays
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);

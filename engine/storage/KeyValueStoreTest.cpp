@@ -1,8 +1,10 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,6 +185,68 @@ TEST(KeyValueStore, UnreachableFileIsLeftAloneAndValuesStayInMemory) {
     EXPECT_TRUE(fs::is_directory(file / "inside"));
     EXPECT_TRUE(SetAside(dir.path()).empty());
     EXPECT_FALSE(log.Contains("damaged"));
+}
+
+TEST(KeyValueStore, NaNIsRefusedAndTheOldValueStays) {
+    TemporaryFolder dir;
+    LogCapture log;
+    {
+        KeyValueStore store(dir / "prefs.db");
+        store.SetFloat("volume", 0.5f);
+        store.SetFloat("volume", std::nanf(""));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "NaN"));
+        EXPECT_EQ(store.GetFloat("volume", -1.f), 0.5f);
+        store.SetFloat("fresh", std::nanf(""));
+        EXPECT_FALSE(store.HasKey("fresh"));
+        store.SetFloat("far", INFINITY);  // SQLite keeps infinities
+    }
+    KeyValueStore reopened(dir / "prefs.db");
+    EXPECT_EQ(reopened.GetFloat("volume", -1.f), 0.5f) << "still there after a restart";
+    EXPECT_EQ(reopened.GetFloat("far"), INFINITY);
+}
+
+// Runs `check` in a child process without the privilege to bypass file permissions (tests may
+// run as root); the child's exit status is the number of failed expectations.
+template <class Check>
+int WithoutFilePrivileges(Check check) {
+    pid_t child = fork();
+    if (child == 0) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[2] = {};
+        if (syscall(SYS_capset, &header, none) != 0) _exit(100);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST(KeyValueStore, AStoreThatCannotBeWrittenSaysSoWhenOpened) {
+    TemporaryFolder dir;
+    const fs::path file = dir / "prefs.db";
+    {
+        KeyValueStore store(file);
+        store.SetInt("coins", 40);
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int failures = WithoutFilePrivileges([&] {
+        int failed = 0;
+        LogCapture log;
+        KeyValueStore store(file);
+        failed += !log.Contains(LogLevel::Error, "cannot be written");
+        failed += store.GetInt("coins") != 40;  // what is there can still be read
+        store.SetInt("coins", 41);
+        failed += store.GetInt("coins") != 41;
+        store.Save();
+        failed += log.Count(LogLevel::Error) != 1;  // said once, at the open
+        return failed;
+    });
+    EXPECT_EQ(failures, 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    LogCapture log;
+    KeyValueStore writable(file);
+    EXPECT_FALSE(log.Contains("cannot be written")) << "a writable store opens quietly";
+    EXPECT_EQ(writable.GetInt("coins"), 40);
 }
 
 // --- a writer killed at random moments -----------------------------------------------------------

@@ -112,6 +112,12 @@ std::string PathWithoutExtension(std::string_view path, const fs::path& file) {
     return p;
 }
 
+// The file's bytes once its size is known to be within the kind's limit (logged when not).
+std::optional<std::vector<std::uint8_t>> ReadAsset(const AssetKind& kind, const fs::path& file, std::string_view source) {
+    if (!AssetLoaders::FileWithinLimit(kind.maxBytes, file, source)) return std::nullopt;
+    return File::ReadBytes(file);
+}
+
 Object* Remember(std::pair<std::string, std::type_index> key, std::shared_ptr<Object> object) {
     if (!object) return nullptr;
     auto [it, added] = TheCache().loaded.emplace(std::move(key), std::move(object));
@@ -129,11 +135,11 @@ Object* Resources::LoadObject(std::string_view path, std::type_index type) {
     auto& cache = TheCache();
     if (auto it = cache.loaded.find(located->key); it != cache.loaded.end()) return it->second.get();
 
-    auto bytes = File::ReadBytes(located->file);
+    std::string source = "resource " + located->file.string();
+    auto bytes = ReadAsset(*located->kind, located->file, source);
     if (!bytes) return nullptr;
     std::string name = located->file.stem().string();
     std::string extension = located->file.extension().string();
-    std::string source = "resource " + located->file.string();
     std::string own = PathWithoutExtension(path, located->file);
     return Remember(std::move(located->key),
                     AssetLoaders::Load(*located->kind, AssetData{name, source, extension, *bytes, own, AssetOrigin()}));
@@ -176,7 +182,7 @@ void Resources::LoadLater(std::string path, std::type_index type, AsyncOperation
     job->own = PathWithoutExtension(path, job->at.file);
     BackgroundWork::Run(
         [job, progress]() mutable {
-            job->bytes = File::ReadBytes(job->at.file);
+            job->bytes = ReadAsset(*job->at.kind, job->at.file, job->source);
             if (!job->bytes) return;
             progress.SetProgress(0.5f);
             job->decodedOk = AssetLoaders::Decode(*job->at.kind, job->Data(), job->decoded);
@@ -207,6 +213,7 @@ std::optional<std::string> Resources::ReadJsonText(std::string_view path) {
         Log::Warning("resource not found: \"" + std::string(path) + "\" in " + Root().string());
         return std::nullopt;
     }
+    if (!AssetLoaders::FileWithinLimit(kMaxTextAssetBytes, *file, "resource " + file->string())) return std::nullopt;
     return File::ReadText(*file);
 }
 

@@ -260,5 +260,35 @@ TEST_F(ResourcesTest, RegisteredKindsLoadTheirExtensions) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no loader"));
 }
 
+TEST_F(ResourcesTest, FilesBeyondTheirKindsLimitAreRefused) {
+    AssetLoaders::Register<Upper>(
+        {".up"}, [](const AssetData& d) {
+            auto u = std::make_unique<Upper>();
+            u->text = std::string(d.text());
+            return u;
+        },
+        8);
+    File::WriteText(root / "fits.up", "12345678");
+    File::WriteText(root / "over.up", "123456789");
+    // A text or JSON data asset may have 16 MiB.
+    const std::string tooLong = "{\"songs\":[]" + std::string(kMaxTextAssetBytes, ' ') + "}";
+    File::WriteText(root / "Huge.json", tooLong);
+
+    LogCapture log;
+    EXPECT_TRUE(Resources::Load<Upper>("fits"));
+    EXPECT_FALSE(Resources::Load<Upper>("over"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "9 bytes is more than"));
+    auto later = Resources::LoadAsync<Upper>("over");  // read on the worker
+    FramesUntilDone(later);
+    EXPECT_TRUE(later.isDone());
+    EXPECT_FALSE(later.result());
+    EXPECT_FALSE(Resources::Load<TextAsset>("Huge"));
+    EXPECT_FALSE(Resources::LoadJson<SongList>("Huge").has_value());
+    // A file read beside an asset (a sheet's atlas) has its own limit.
+    EXPECT_TRUE(AssetOrigin().ReadSibling("fits", {".up"}, 8));
+    EXPECT_FALSE(AssetOrigin().ReadSibling("over", {".up"}, 8));
+    EXPECT_EQ(log.Count(LogLevel::Error), 5);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,7 +3,9 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -18,6 +20,7 @@ extern "C" {
 #include <thread>
 #include <utility>
 
+#include "engine/audio/AudioStream.h"
 #include "engine/core/AsciiText.h"
 
 namespace engine {
@@ -27,6 +30,10 @@ constexpr int kLookahead = 3;        // frames decoded ahead of the player's tim
 constexpr double kEpsilon = 1e-6;    // seconds; absorbs rounding of frame times
 constexpr const char* kNetworkTimeoutMicros = "15000000";
 constexpr int kMaxFailuresInARow = 500;  // damaged frames in a row before the stream counts as broken
+constexpr double kSoundAhead = 1.0;      // seconds of sound decoded ahead of the mixer
+constexpr size_t kMaxHeldVideoBytes = 32 << 20;  // compressed video read past while looking for sound
+// The worker also wakes this often, in case a reader's wake-up came between its check and its wait.
+constexpr auto kWorkerPoll = std::chrono::milliseconds(20);
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -98,7 +105,7 @@ VideoSource ResolveVideoSource(const std::string& url) {
 }
 
 struct VideoDecoder::Impl {
-    explicit Impl(std::string s) : source(std::move(s)) {}
+    Impl(std::string s, int rate) : source(std::move(s)), soundRate(rate) {}
 
     // Shared with the main thread, under `mutex`.
     mutable std::mutex mutex;
@@ -116,6 +123,7 @@ struct VideoDecoder::Impl {
     double takenEnd = -1;      // end of the last frame handed out
     bool quit = false;
     std::vector<std::pair<bool, std::string>> messages;  // (is error, text) for the main thread to log
+    std::shared_ptr<AudioStream> soundStream;  // set before Ready, then never changed
     std::atomic<bool> abort{false};
     std::thread worker;
 
@@ -134,8 +142,26 @@ struct VideoDecoder::Impl {
     bool draining = false;
     bool loggedBadPacket = false;
     int failuresInARow = 0;
+    // The sound track.
+    int soundRate = 0;             // wanted output rate; 0: no sound
+    int audio = -1;                // stream index
+    AVCodecContext* audioCodec = nullptr;
+    SwrContext* resampler = nullptr;
+    AVFrame* audioFrame = nullptr;
+    AVRational audioTimeBase{1, 1};
+    double origin = 0;             // seconds of the video stream's start time: media time 0
+    double nextAudioTime = 0;      // media time after the last audio frame, for frames without one
+    uint64_t audioEpoch = 0;       // the seek the sound being decoded belongs to
+    std::vector<float> converted;
+    std::deque<AVPacket*> heldVideo;  // video packets read past while looking for sound
+    size_t heldVideoBytes = 0;
+    bool demuxEnded = false;
 
     ~Impl() {
+        DropHeldVideo();
+        swr_free(&resampler);
+        av_frame_free(&audioFrame);
+        avcodec_free_context(&audioCodec);
         sws_freeContext(scaler);
         av_frame_free(&frame);
         av_packet_free(&packet);
@@ -147,6 +173,9 @@ struct VideoDecoder::Impl {
 
     int FutureFrames() const {
         return static_cast<int>(std::count_if(queue.begin(), queue.end(), [&](const DecodedFrame& f) { return f.pts > target + kEpsilon; }));
+    }
+    bool SoundWanted() const {
+        return soundStream && !demuxEnded && heldVideoBytes < kMaxHeldVideoBytes && soundStream->bufferedSeconds() < kSoundAhead;
     }
     // Frames older than the one showing at `target` can never be shown.
     void Trim() {
@@ -223,8 +252,136 @@ struct VideoDecoder::Impl {
         if (st->duration != AV_NOPTS_VALUE && st->duration > 0) i.length = static_cast<double>(st->duration) * av_q2d(timeBase);
         else if (format->duration != AV_NOPTS_VALUE && format->duration > 0) i.length = static_cast<double>(format->duration) / AV_TIME_BASE;
         i.frameCount = st->nb_frames > 0 ? st->nb_frames : std::llround(i.length * fps);
+        origin = static_cast<double>(startPts) * av_q2d(timeBase);
+        if (soundRate > 0) i.hasSound = OpenSound();
         info = i;
         return true;
+    }
+
+    // A sound track that cannot be decoded leaves the video silent, with a warning.
+    bool OpenSound() {
+        const AVCodec* decoder = nullptr;
+        audio = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, stream, &decoder, 0);
+        if (audio < 0) return false;  // a silent video
+        std::string why;
+        AVStream* st = format->streams[audio];
+        if (!decoder || !(audioCodec = avcodec_alloc_context3(decoder)) || avcodec_parameters_to_context(audioCodec, st->codecpar) < 0) {
+            why = "no decoder for it";
+        } else if (int opened = avcodec_open2(audioCodec, decoder, nullptr); opened < 0) {
+            why = "cannot open its decoder: " + AvError(opened);
+        } else if (audioCodec->ch_layout.nb_channels <= 0 || audioCodec->sample_rate <= 0) {
+            why = "no channels or sample rate";
+        } else {
+            if (audioCodec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+                const int n = audioCodec->ch_layout.nb_channels;
+                av_channel_layout_uninit(&audioCodec->ch_layout);
+                av_channel_layout_default(&audioCodec->ch_layout, n);
+            }
+            // Mono stays mono (the mixer spreads it); anything wider is mixed down to stereo.
+            const int channels = std::min(2, audioCodec->ch_layout.nb_channels);
+            AVChannelLayout out;
+            av_channel_layout_default(&out, channels);
+            int rc = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_FLT, soundRate, &audioCodec->ch_layout, audioCodec->sample_fmt,
+                                         audioCodec->sample_rate, 0, nullptr);
+            if (rc < 0 || (rc = swr_init(resampler)) < 0) why = "cannot convert its samples: " + AvError(rc);
+            audioFrame = av_frame_alloc();
+            if (why.empty() && !audioFrame) why = "out of memory";
+            if (why.empty()) {
+                audioTimeBase = st->time_base;
+                soundStream = std::make_shared<AudioStream>(soundRate, channels);
+                soundStream->SetDemandListener([this] { changed.notify_all(); });
+                return true;
+            }
+        }
+        {
+            std::lock_guard lock(mutex);
+            messages.emplace_back(false, "sound track not played: " + why);
+        }
+        avcodec_free_context(&audioCodec);
+        swr_free(&resampler);
+        audio = -1;
+        return false;
+    }
+
+    void DecodeSound(const AVPacket* p) {
+        int rc = avcodec_send_packet(audioCodec, p);
+        if (rc < 0 && rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) NoteDamage(rc);
+        while (avcodec_receive_frame(audioCodec, audioFrame) == 0) {
+            const int64_t ts = audioFrame->best_effort_timestamp;
+            const double time = ts == AV_NOPTS_VALUE ? nextAudioTime : static_cast<double>(ts) * av_q2d(audioTimeBase) - origin;
+            nextAudioTime = time + static_cast<double>(audioFrame->nb_samples) / audioCodec->sample_rate;
+            ConvertSound(time, const_cast<const uint8_t**>(audioFrame->extended_data), audioFrame->nb_samples);
+            av_frame_unref(audioFrame);
+        }
+    }
+
+    // `input` null: what the resampler still holds.
+    void ConvertSound(double time, const uint8_t** input, int samples) {
+        // The resampler's output starts with what it held back from before.
+        const double held = static_cast<double>(swr_get_delay(resampler, soundRate)) / soundRate;
+        const int room = swr_get_out_samples(resampler, samples);
+        if (room <= 0) return;
+        converted.resize(static_cast<size_t>(room) * soundStream->channels());
+        auto* out = reinterpret_cast<uint8_t*>(converted.data());
+        const int got = swr_convert(resampler, &out, room, input, samples);
+        if (got > 0) soundStream->Append(audioEpoch, time - held, converted.data(), got);
+    }
+
+    void EndOfFile() {
+        if (demuxEnded) return;
+        demuxEnded = true;
+        if (!soundStream) return;
+        DecodeSound(nullptr);  // what the decoder still holds
+        ConvertSound(nextAudioTime, nullptr, 0);
+        soundStream->End(audioEpoch);
+    }
+
+    void DropHeldVideo() {
+        for (AVPacket* p : heldVideo) av_packet_free(&p);
+        heldVideo.clear();
+        heldVideoBytes = 0;
+    }
+
+    // The next packet of the video stream into `packet`; sound met on the way is decoded. False
+    // at the end of the file.
+    bool NextVideoPacket() {
+        if (!heldVideo.empty()) {
+            AVPacket* held = heldVideo.front();
+            heldVideo.pop_front();
+            heldVideoBytes -= static_cast<size_t>(held->size);
+            av_packet_move_ref(packet, held);
+            av_packet_free(&held);
+            return true;
+        }
+        while (!demuxEnded && !abort) {
+            if (av_read_frame(format, packet) < 0) {
+                EndOfFile();
+                return false;
+            }
+            if (packet->stream_index == stream) return true;
+            if (packet->stream_index == audio) DecodeSound(packet);
+            av_packet_unref(packet);
+        }
+        return false;
+    }
+
+    // Reads one packet further for the sound; video met on the way is held for later.
+    void ReadForSound() {
+        if (av_read_frame(format, packet) < 0) {
+            EndOfFile();
+            return;
+        }
+        if (packet->stream_index == audio) {
+            DecodeSound(packet);
+        } else if (packet->stream_index == stream) {
+            AVPacket* held = av_packet_alloc();
+            if (held) {
+                av_packet_move_ref(held, packet);
+                heldVideoBytes += static_cast<size_t>(held->size);
+                heldVideo.push_back(held);
+            }
+        }
+        av_packet_unref(packet);
     }
 
     // 1: a frame, 0: end of stream, -1: error (logged by the caller).
@@ -250,16 +407,13 @@ struct VideoDecoder::Impl {
                 if (draining) continue;
             }
             if (draining) return 0;
-            rc = av_read_frame(format, packet);
-            if (rc < 0) {
+            if (!NextVideoPacket()) {
                 avcodec_send_packet(codec, nullptr);  // flush what the decoder still holds
                 draining = true;
                 continue;
             }
-            if (packet->stream_index == stream) {
-                int sent = avcodec_send_packet(codec, packet);
-                if (sent < 0 && sent != AVERROR(EAGAIN)) NoteDamage(sent);
-            }
+            int sent = avcodec_send_packet(codec, packet);
+            if (sent < 0 && sent != AVERROR(EAGAIN)) NoteDamage(sent);
             av_packet_unref(packet);
         }
     }
@@ -303,6 +457,14 @@ struct VideoDecoder::Impl {
         avcodec_flush_buffers(codec);
         draining = false;
         lastPts = -1;
+        DropHeldVideo();
+        demuxEnded = false;
+        if (soundStream) {
+            avcodec_flush_buffers(audioCodec);
+            swr_close(resampler);
+            swr_init(resampler);
+            nextAudioTime = time;
+        }
         for (;;) {
             int r = DecodeNext(out, why);
             if (r != 1) return r;
@@ -326,8 +488,15 @@ struct VideoDecoder::Impl {
         }
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return quit || seekPending || (!eof && FutureFrames() < kLookahead); });
+            const auto due = [&] { return quit || seekPending || (!eof && FutureFrames() < kLookahead) || SoundWanted(); };
+            if (!changed.wait_for(lock, kWorkerPoll, due)) continue;
             if (quit) return;
+            if (!seekPending && (eof || FutureFrames() >= kLookahead)) {
+                lock.unlock();
+                ReadForSound();
+                lock.lock();
+                continue;
+            }
             DecodedFrame f;
             int r;
             if (seekPending) {
@@ -336,6 +505,7 @@ struct VideoDecoder::Impl {
                 seekPending = false;
                 queue.clear();
                 eof = false;
+                audioEpoch = number;
                 lock.unlock();
                 r = SeekTo(t, f, why);
                 lock.lock();
@@ -352,7 +522,11 @@ struct VideoDecoder::Impl {
                 queue.push_back(std::move(f));
                 Trim();
             } else {
-                if (r < 0) messages.emplace_back(true, why);
+                if (r < 0) {
+                    messages.emplace_back(true, why);
+                    demuxEnded = true;
+                    if (soundStream) soundStream->End(audioEpoch);  // nothing more will come: no reader waits for it
+                }
                 eof = true;
             }
             changed.notify_all();
@@ -360,7 +534,7 @@ struct VideoDecoder::Impl {
     }
 };
 
-VideoDecoder::VideoDecoder(std::string source) : impl(std::make_unique<Impl>(std::move(source))) {
+VideoDecoder::VideoDecoder(std::string source, int soundRate) : impl(std::make_unique<Impl>(std::move(source), soundRate)) {
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });  // failures reach our log as errors instead
     impl->worker = std::thread([i = impl.get()] { i->Run(); });
@@ -374,6 +548,12 @@ VideoDecoder::~VideoDecoder() {
     }
     impl->changed.notify_all();
     if (impl->worker.joinable()) impl->worker.join();
+    if (impl->soundStream) impl->soundStream->SetDemandListener(nullptr);  // the stream may outlive us
+}
+
+std::shared_ptr<AudioStream> VideoDecoder::sound() const {
+    std::lock_guard lock(impl->mutex);
+    return impl->state == State::Ready ? impl->soundStream : nullptr;
 }
 
 VideoDecoder::State VideoDecoder::state() const {
@@ -405,7 +585,10 @@ uint64_t VideoDecoder::Seek(double time) {
     impl->queue.clear();
     impl->eof = false;
     impl->changed.notify_all();
-    return ++impl->seekRequested;
+    const uint64_t number = ++impl->seekRequested;
+    // Before the worker can see the seek, so none of its sound is dropped as older.
+    if (impl->state == State::Ready && impl->soundStream) impl->soundStream->Restart(number, impl->seekTime);
+    return number;
 }
 
 uint64_t VideoDecoder::seeksDone() const {

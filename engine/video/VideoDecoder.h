@@ -1,7 +1,9 @@
 #pragma once
 // Engine-internal: decodes one video on its own thread with FFmpeg, a few frames ahead of the
-// time the player asks for, and seeks on request. Frames come out as RGBA8. All calls are from
-// the main thread; FFmpeg's headers stay in the .cpp.
+// time the player asks for, and seeks on request. Frames come out as RGBA8. When asked for sound,
+// the sound track is decoded too, resampled to the output's rate, and kept about a second ahead
+// in an audio stream for the mixer; a seek restarts that stream at the new time. All calls are
+// from the main thread; FFmpeg's headers stay in the .cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,12 +12,15 @@
 
 namespace engine {
 
+class AudioStream;
+
 struct VideoInfo {
     double length = 0;      // seconds; 0 when the file does not say
     double frameRate = 0;   // frames per second
     int64_t frameCount = 0;
     int width = 0;
     int height = 0;
+    bool hasSound = false;  // a sound track is decoded (only when asked for)
 };
 
 struct DecodedFrame {
@@ -29,8 +34,9 @@ class VideoDecoder {
 public:
     enum class State { Opening, Ready, Failed };
 
-    // Starts opening `source`: a local path or an http(s) address.
-    explicit VideoDecoder(std::string source);
+    // Starts opening `source`: a local path or an http(s) address. With `soundRate` above 0 its
+    // sound track (if any) is decoded at that sample rate.
+    explicit VideoDecoder(std::string source, int soundRate = 0);
     ~VideoDecoder();  // stops the thread (aborting any network wait)
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -40,7 +46,11 @@ public:
     std::string error() const;    // once Failed
     bool WaitOpened(double timeoutSeconds);
 
-    // Starts a seek; frames after it come from `time` on. Returns its number.
+    // The decoded sound track, once Ready; none for a silent video.
+    std::shared_ptr<AudioStream> sound() const;
+
+    // Starts a seek; frames after it come from `time` on, and the sound restarts at `time`.
+    // Returns its number.
     uint64_t Seek(double time);
     uint64_t seeksDone() const;   // number of the last finished seek
 

@@ -4,8 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SourceMixer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -13,9 +19,11 @@
 
 namespace engine {
 
-// Steps every player once a frame, before the components' Update, as audio does.
+// Steps every player once a frame, before the components' Update, after the audio output has
+// played (so a video's time is that frame's sound).
 class VideoSystem final : public FrameSystem {
 public:
+    VideoSystem() { AudioSystem::Get(); }  // made first, so it runs first
     void Register(VideoPlayer* player) { players.emplace_back(player); }
     void OnPhase(FramePhase phase) override {
         if (phase != FramePhase::Input) return;
@@ -40,7 +48,7 @@ bool Lockstep() { return Engine::manualClock() != nullptr; }
 }  // namespace
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() { CloseSound(); }
 
 template <class... A>
 bool VideoPlayer::Raise(const Event<VideoPlayer*, A...>& event, std::type_identity_t<A>... args) {
@@ -61,10 +69,14 @@ void VideoPlayer::OnEnable() {
 
 void VideoPlayer::OnDisable() { Stop(); }
 
-void VideoPlayer::OnDestroy() { decoder.reset(); }
+void VideoPlayer::OnDestroy() {
+    CloseSound();
+    decoder.reset();
+}
 
 void VideoPlayer::Prepare() {
     if (decoder && preparedUrl == url) return;
+    CloseSound();
     decoder.reset();
     prepared = false;
     playing = false;
@@ -77,7 +89,8 @@ void VideoPlayer::Prepare() {
         return;
     }
     pendingError.clear();
-    decoder = std::make_unique<VideoDecoder>(url);
+    const int soundRate = audioOutputMode == AudioOutputMode::None ? 0 : AudioSettings::outputSampleRate();
+    decoder = std::make_unique<VideoDecoder>(url, soundRate);
 }
 
 void VideoPlayer::Play() {
@@ -89,16 +102,19 @@ void VideoPlayer::Play() {
     if (playing) return;
     if (videoLength > 0 && position >= videoLength && !seekPending) SeekInternal(0, false);  // ended: from the start
     playRequested = true;
+    SetSoundPlaying(true);  // heard from the next frame on, as the picture moves
 }
 
 void VideoPlayer::Pause() {
     playing = false;
     playRequested = false;
+    SetSoundPlaying(false);
 }
 
 void VideoPlayer::Stop() {
     playing = false;
     playRequested = false;
+    SetSoundPlaying(false);
     if (!prepared) return;
     position = 0;
     SeekInternal(0, false);
@@ -122,7 +138,22 @@ void VideoPlayer::SeekInternal(double seconds, bool notify) {
     if (!decoder) return;
     double end = videoLength > 0 ? videoLength : seconds;
     position = std::clamp(seconds, 0.0, end);
-    seekNumber = decoder->Seek(position);
+    if (voice) {
+        // The sound restarts with the seek, in one step for the output; the time moves once
+        // the new sound is heard.
+        const double now = AudioSystem::Get().device().Now();
+        auto lock = mixer->Lock();
+        seekNumber = decoder->Seek(position);
+        voice->cursor = 0;
+        voice->active = true;
+        voice->finished = false;
+        ++voice->generation;
+        soundClock.JumpWhenHeard(position, voice->generation, voice->published, now);
+        soundEnded = false;
+        position = soundClock.position();
+    } else {
+        seekNumber = decoder->Seek(position);
+    }
     seekPending = true;
     seekNotifies = notify || seekNotifies;  // an internal seek never swallows a caller's notice
 }
@@ -136,6 +167,7 @@ int VideoPlayer::height() const { return pictureHeight; }
 void VideoPlayer::Fail(const std::string& why) {
     std::string message = "video " + (url.empty() ? std::string("(no address)") : url) + ": " + why;
     Log::Error(message);
+    CloseSound();
     decoder.reset();
     prepared = playing = playRequested = seekPending = false;
     Raise(errorReceived, message);
@@ -167,6 +199,7 @@ void VideoPlayer::StepPrepare() {
     pictureWidth = info.width;
     pictureHeight = info.height;
     position = 0;
+    if (info.hasSound) OpenSound();
     Present();  // the first picture is there as soon as the player is prepared
     if (!IsAlive() || !Raise(prepareCompleted)) return;
     if (pendingSeek >= 0) {
@@ -177,12 +210,13 @@ void VideoPlayer::StepPrepare() {
     if (playRequested) {
         playRequested = false;
         playing = true;
+        SetSoundPlaying(true);
         Raise(started);  // time starts moving from the next frame
     }
 }
 
 bool VideoPlayer::StepSeek() {
-    if (Lockstep()) decoder->WaitForFrame(position, kWaitSeconds);
+    if (Lockstep()) decoder->WaitForFrame(PictureTime(), kWaitSeconds);
     if (decoder->seeksDone() < seekNumber) return false;  // time holds while seeking
     seekPending = false;
     Present();
@@ -199,11 +233,14 @@ void VideoPlayer::Step() {
         StepPrepare();
         return;
     }
+    const bool soundWasClock = SoundIsClock();
+    SyncSound();
     if (seekPending && !StepSeek()) return;
     if (!decoder) return;
     if (playRequested) {
         playRequested = false;
         playing = true;
+        SetSoundPlaying(true);
         if (!Raise(started)) return;
     }
     if (!playing) {
@@ -211,8 +248,12 @@ void VideoPlayer::Step() {
         return;
     }
 
-    float dt = timeUpdateMode == TimeUpdateMode::GameTime ? Time::deltaTime() : Time::unscaledDeltaTime();
-    position += static_cast<double>(dt) * std::max(0.f, playbackSpeed);
+    if (SoundIsClock() || soundWasClock) {
+        position = soundClock.position();  // up to where the sound ended, then on with the frames
+    } else {
+        float dt = timeUpdateMode == TimeUpdateMode::GameTime ? Time::deltaTime() : Time::unscaledDeltaTime();
+        position += static_cast<double>(dt) * std::max(0.f, playbackSpeed);
+    }
     double end = videoLength;
     if (end <= 0 && decoder->endOfStream()) end = decoder->lastFrameEnd();
     if (end > 0 && position >= end - 1e-9) {
@@ -223,23 +264,87 @@ void VideoPlayer::Step() {
         } else {
             position = end;
             playing = false;
+            SetSoundPlaying(false);
         }
         return;
     }
     Present();
 }
 
+double VideoPlayer::PictureTime() const { return voice && soundClock.jumpWaiting() ? soundClock.jumpTarget() : position; }
+
 void VideoPlayer::Present() {
     if (!decoder) return;
-    if (Lockstep()) decoder->WaitForFrame(position, kWaitSeconds);
+    const double at = PictureTime();
+    if (Lockstep()) decoder->WaitForFrame(at, kWaitSeconds);
     DecodedFrame f;
-    if (!decoder->TakeFrame(position, f)) return;
+    if (!decoder->TakeFrame(at, f)) return;
     output.width = f.width;
     output.height = f.height;
     output.pixels = std::move(f.rgba);
     ++output.version;
     shownFrame = fps > 0 ? std::llround(f.pts * fps) : shownFrame + 1;
     if (sendFrameReadyEvents) Raise(frameReady, shownFrame);
+}
+
+void VideoPlayer::OpenSound() {
+    std::shared_ptr<AudioStream> sound = decoder->sound();
+    if (!sound) return;
+    if (audioOutputMode == AudioOutputMode::AudioSource && !targetAudioSource && !GetComponent<AudioSource>()) {
+        Log::Warning("video " + url + ": no audio source to play its sound through; it plays silent");
+    }
+    if (Lockstep()) sound->SetLockstep(kWaitSeconds);
+    mixer = AudioSystem::Get().mixer();
+    auto lock = mixer->Lock();
+    voice = mixer->AddVoice();
+    voice->stream = std::move(sound);
+    voice->active = true;
+    voice->paused = true;
+    voice->pitch = std::clamp(playbackSpeed, 0.f, 3.f);
+    voice->gain = SoundGain();
+    soundClock.Jump(0, ++voice->generation);
+    soundEnded = false;
+}
+
+void VideoPlayer::CloseSound() {
+    if (!voice) return;
+    {
+        auto lock = mixer->Lock();
+        mixer->RemoveVoice(voice);
+    }
+    voice.reset();
+    soundEnded = false;
+}
+
+float VideoPlayer::SoundGain() const {
+    switch (audioOutputMode) {
+        case AudioOutputMode::None:
+            return 0.f;
+        case AudioOutputMode::Direct:
+            return 1.f;
+        case AudioOutputMode::AudioSource: {
+            const AudioSource* through = targetAudioSource ? targetAudioSource.get() : GetComponent<AudioSource>();
+            return through && through->isActiveAndEnabled() ? through->EffectiveGain() : 0.f;
+        }
+    }
+    return 0.f;
+}
+
+void VideoPlayer::SetSoundPlaying(bool on) {
+    if (!voice) return;
+    auto lock = mixer->Lock();
+    if (voice->paused == !on) return;
+    voice->paused = !on;
+    ++voice->generation;
+}
+
+void VideoPlayer::SyncSound() {
+    if (!voice) return;
+    auto lock = mixer->Lock();
+    voice->gain = SoundGain();
+    voice->pitch = std::clamp(playbackSpeed, 0.f, 3.f);
+    soundClock.Update(voice->published, AudioSystem::Get().frameTime());
+    if (voice->finished) soundEnded = true;  // the sound track is over: the frames take over
 }
 
 void VideoPlayer::Reflect(Reflector& r) {
@@ -251,6 +356,8 @@ void VideoPlayer::Reflect(Reflector& r) {
     r.Field("playbackSpeed", playbackSpeed);
     r.Field("timeUpdateMode", timeUpdateMode);
     r.Field("targetCamera", targetCamera);
+    r.Field("audioOutputMode", audioOutputMode);
+    r.Field("targetAudioSource", targetAudioSource);
     r.Method("Prepare", &VideoPlayer::Prepare, this);
     r.Method("Play", &VideoPlayer::Play, this);
     r.Method("Pause", &VideoPlayer::Pause, this);

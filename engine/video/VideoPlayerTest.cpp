@@ -6,6 +6,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClockProbe.h"
+#include "engine/audio/VirtualAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestSupport.h"
 #include "engine/video/VideoDecoder.h"
@@ -204,6 +208,164 @@ TEST_F(VideoPlayerTest, DestroyingAPlayerMidPlayIsSafe) {
     EXPECT_FALSE(opening);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(errors, 0);
+}
+
+// Videos with a sound track: 4 s of the position track (each sample says where in the track
+// it is) and 2 s of a 440 Hz tone in AAC at 44.1 kHz.
+constexpr int kSoundSeconds = 4;
+constexpr int64_t kSoundFrames = kSoundSeconds * 48000;
+testing::SuiteVideo& positionVideo = testing::SuiteVideo::Add("soundvideo", kSoundSeconds, 32, 25, testing::TestSound::Position);
+testing::SuiteVideo& toneVideo = testing::SuiteVideo::Add("tonevideo", 2, 32, 25, testing::TestSound::Tone);
+
+class VideoSoundTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!positionVideo.ready || !toneVideo.ready) GTEST_SKIP() << "the ffmpeg command is not available to make the test videos";
+        Engine::RunFrames(1);
+        device().StartCapture();
+        player = GameObject::Create("screen")->AddComponent<VideoPlayer>();
+        player->playOnAwake = false;
+        player->url = positionVideo.video.string();
+        player->loopPointReached.AddListener([this](VideoPlayer*) { ++ends; });
+    }
+    static VirtualAudioDevice& device() { return dynamic_cast<VirtualAudioDevice&>(AudioSettings::device()); }
+    // Output frames captured so far (stereo), and the track frame one of them carries.
+    static size_t Captured() { return device().captured().size() / 2; }
+    static int64_t TrackFrameAt(size_t frame) { return testing::PositionFrame(device().captured()[frame * 2], kSoundFrames); }
+
+    VideoPlayer* player = nullptr;
+    int ends = 0;
+};
+
+// The sound is heard in order, each frame once, and the video's time is its played position;
+// the picture follows it. A seek is heard from its target on, a pause holds both.
+TEST_F(VideoSoundTest, TheSoundTrackPlaysAndIsTheClock) {
+    player->Play();
+    Engine::RunFrames(1);
+    ASSERT_TRUE(player->hasSound());
+    std::mt19937 gen(3);
+    std::uniform_real_distribution<double> frame(0.010, 0.024);
+    auto playFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Engine::RunFrames(1, frame(gen));
+            const double heard = static_cast<double>(TrackFrameAt(Captured() - 1) + 1) / 48000;
+            ASSERT_NEAR(player->time(), heard, 0.0005) << "frame " << i;
+            ASSERT_EQ(player->frame(), static_cast<int64_t>(std::floor(player->time() * 25 + 1e-9))) << "frame " << i;
+        }
+    };
+    playFrames(60);
+    size_t first = 0;
+    while (first < Captured() && TrackFrameAt(first) < 0) ++first;
+    ASSERT_LT(first, Captured());
+    EXPECT_EQ(TrackFrameAt(first), 0);
+    for (size_t k = first; k < Captured(); ++k) ASSERT_EQ(TrackFrameAt(k), static_cast<int64_t>(k - first)) << "output frame " << k;
+
+    player->Pause();
+    const double paused = player->time();
+    const size_t pausedAt = Captured();
+    Engine::RunFrames(10);
+    EXPECT_DOUBLE_EQ(player->time(), paused);
+    EXPECT_EQ(TrackFrameAt(Captured() - 1), -1);  // silence
+    player->Play();
+    Engine::RunFrames(1);
+    EXPECT_EQ(TrackFrameAt(Captured() - 1), TrackFrameAt(pausedAt - 1) + 800);  // on from where it paused
+
+    player->SetTime(3.0);
+    EXPECT_DOUBLE_EQ(player->time(), 3.0);  // nothing is queued on the headless output
+    const size_t seekAt = Captured();
+    Engine::RunFrames(1);
+    EXPECT_EQ(TrackFrameAt(seekAt), 3 * 48000);
+    EXPECT_NEAR(player->time(), 3.0 + 1 / 60.0, 1e-9);
+    playFrames(30);
+    Engine::RunFrames(45);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(TrackFrameAt(Captured() - 1), -1);
+}
+
+TEST_F(VideoSoundTest, CompressedSoundIsResampledToTheOutputRate) {
+    player->url = toneVideo.video.string();
+    player->Play();
+    Engine::RunFrames(1);
+    ASSERT_TRUE(player->hasSound());
+    device().StartCapture();
+    Engine::RunFrames(60);  // one second at 48 kHz
+    const auto& out = device().captured();
+    int crossings = 0;
+    float peak = 0;
+    for (size_t i = 2; i < out.size(); i += 2) {
+        crossings += (out[i - 2] < 0) != (out[i] < 0);
+        peak = std::max(peak, std::abs(out[i]));
+    }
+    EXPECT_NEAR(crossings, 880, 4);  // 440 Hz
+    EXPECT_NEAR(peak, 0.125f, 0.01f);
+    EXPECT_NEAR(player->time(), 1.0, 0.001);  // playing from the frame after it was prepared
+}
+
+TEST_F(VideoSoundTest, OutputModesDecideWhereTheSoundGoes) {
+    struct Case {
+        const char* name;
+        VideoPlayer::AudioOutputMode mode;
+        bool ownSource;
+        float volume;
+        bool mute;
+        float gain;     // of the sound heard
+        bool soundClock;
+    };
+    using Mode = VideoPlayer::AudioOutputMode;
+    const Case cases[] = {
+        {"direct", Mode::Direct, true, 0.5f, false, 1.f, true},
+        {"through its source", Mode::AudioSource, true, 0.5f, false, 0.5f, true},
+        {"through a muted source", Mode::AudioSource, true, 1.f, true, 0.f, true},
+        {"no source to go through", Mode::AudioSource, false, 1.f, false, 0.f, true},
+        {"none", Mode::None, true, 1.f, false, 0.f, false},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        auto* screen = GameObject::Create(c.name)->AddComponent<VideoPlayer>();
+        screen->playOnAwake = false;
+        screen->audioOutputMode = c.mode;
+        screen->url = positionVideo.video.string();
+        if (c.ownSource) {
+            auto* sound = screen->gameObject()->AddComponent<AudioSource>();
+            sound->SetVolume(c.volume);
+            sound->SetMute(c.mute);
+        }
+        screen->Play();
+        Engine::RunFrames(1);
+        Engine::RunFrames(30);
+        EXPECT_EQ(screen->hasSound(), c.soundClock) << c.name;
+        EXPECT_NEAR(screen->time(), 30 / 60.0, 1e-6) << c.name;
+        // The last sample carries the track frame just heard, scaled by the gain.
+        const double unscaled = screen->time() * 48000 / static_cast<double>(kSoundFrames + 1);
+        EXPECT_NEAR(device().captured().back() / unscaled, c.gain, 1e-4) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), c.ownSource || c.mode != Mode::AudioSource ? 0 : 1) << c.name;
+        Object::DestroyImmediate(screen->gameObject());
+    }
+}
+
+// Real time, about 2.5 s, on SDL's dummy driver (see engine/audio/ClockProbe.h): the video's time
+// holds to its sound as heard while the decoder streams it, and a seek shows once, when heard.
+TEST(VideoSoundOnADevice, TimeHoldsToTheSoundHeard) {
+    if (!positionVideo.ready) GTEST_SKIP() << "the ffmpeg command is not available to make the test video";
+    Engine::Init(std::make_shared<SystemClock>());
+    auto* screen = GameObject::Create("screen")->AddComponent<VideoPlayer>();
+    screen->playOnAwake = false;
+    screen->url = positionVideo.video.string();
+    testing::ClockSubject subject{kSoundFrames, [screen] { screen->Play(); }, [screen](double t) { screen->SetTime(t); },
+                                  [screen] { return screen->time(); }};
+    const testing::ClockRun run = testing::RunOnSdlDriver("dummy", testing::FramePattern::Jittered, 2.5, {{1.5, 0.5}}, subject);
+    Engine::Shutdown();
+    if (!run.opened) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+    const testing::ClockFigures f = run.Figures();
+    if (f.steadyReadings < 40) GTEST_SKIP() << "the machine is too busy to measure: " << f.lateReadings << " readings in late blocks";
+    EXPECT_LT(std::abs(f.meanError), 0.1);
+    EXPECT_LE(f.p99Error, 0.5);
+    EXPECT_EQ(f.backwardSteps, 0);
+    EXPECT_LE(f.overshoot, 0.5);
+    EXPECT_EQ(f.framesOffBySeek, 0);
+    EXPECT_LE(f.mostJumpsPerSeek, 1);
 }
 
 TEST(VideoSources, OnlyFilesAndWebAddressesOpen) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -76,6 +77,19 @@ inline std::vector<fs::path> SharedBeatmaps() {
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The tool's own test beatmaps and golden data.
+inline fs::path ToolTestData() {
+    if (const char* source = std::getenv("STARCUE_SOURCE_DIR")) return fs::path(source) / "tools" / "beatmap_import" / "testdata";
+    return fs::path(__FILE__).parent_path() / "testdata";
+}
+
+// FNV-1a, 64 bits: enough to notice that a chart changed.
+inline uint64_t Digest(std::string_view bytes) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) hash = (hash ^ c) * 0x100000001b3ull;
+    return hash;
 }
 
 #define STARCUE_NEED_SHARED_BEATMAPS(files)                                                                \

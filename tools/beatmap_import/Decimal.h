@@ -3,12 +3,14 @@
 // digits and 28 decimal places, rounded half to even, and stays below 2^96 in magnitude, as the
 // decimal type that the chart tools were first written with: the same inputs give the same whole
 // milliseconds after truncation. Division by zero and overflow throw DecimalError.
+//
+// A value is a 96-bit magnitude, a sign and a scale (the number of decimal places), 16 bytes in
+// all. Whole numbers and short sums stay in 64- and 128-bit integers; products and quotients that
+// need more digits before their rounding are worked out in a fixed-width wide integer.
 #include <compare>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-
-#include <boost/multiprecision/cpp_dec_float.hpp>
 
 namespace starcue {
 
@@ -36,21 +38,22 @@ public:
     int32_t RoundToInt32() const;   // to the nearest, halves to even
     std::string ToString() const;   // plain digits, no exponent, no trailing zeros
 
-    friend bool operator==(const Decimal& a, const Decimal& b) { return a.value == b.value; }
+    bool IsZero() const { return lo == 0 && hi == 0; }
+    // Equal values compare equal whatever their scales (2.50 == 2.5).
+    friend bool operator==(const Decimal& a, const Decimal& b) { return Compare(a, b) == 0; }
     friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b) {
-        if (a.value < b.value) return std::weak_ordering::less;
-        if (a.value > b.value) return std::weak_ordering::greater;
-        return std::weak_ordering::equivalent;
+        int c = Compare(a, b);
+        return c < 0 ? std::weak_ordering::less : c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent;
     }
 
 private:
-    // Wide enough that sums and products of two 28-digit values are exact before rounding.
-    using Value = boost::multiprecision::number<boost::multiprecision::cpp_dec_float<80>,
-                                                boost::multiprecision::et_off>;
-    static Decimal Rounded(const Value& raw);
-    Value Truncated() const;
+    friend struct DecimalAccess;
+    static int Compare(const Decimal& a, const Decimal& b);
 
-    Value value;
+    uint64_t lo = 0;        // magnitude, low 64 bits
+    uint32_t hi = 0;        // magnitude, high 32 bits
+    uint8_t scale = 0;      // 0 to 28 decimal places
+    bool negative = false;  // never set on zero
 };
 
 }  // namespace starcue

@@ -1,6 +1,8 @@
 #include "tools/beatmap_import/DuelChartWriter.h"
 
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -11,24 +13,8 @@
 namespace starcue {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json SectionJson(const Note& section, int32_t lengthInSteps, bool withEntries) {
-    Json json;
-    json["lengthInSteps"] = lengthInSteps;
-    json["bpm"] = section.bpm;
-    json["changeBPM"] = section.changeBPM;
-    json["mustHitSection"] = section.mustHitSection;
-    json["typeOfSection"] = section.typeOfSection;
-    Json entries = Json::array();
-    if (withEntries) {
-        for (const auto& entry : section.sectionNotes.entries) {
-            entries.push_back(Json::array({entry.time.ToInt32(), entry.lane - 1, entry.length.ToInt32()}));
-        }
-    }
-    json["sectionNotes"] = std::move(entries);
-    return json;
-}
+// Pieces of text go out once this much has gathered.
+constexpr std::size_t ChunkSize = 64 * 1024;
 
 // The float's shortest text read as a double, so that 1.1f is written 1.1 and not 1.100000023841858.
 double ShortestDouble(float value) {
@@ -39,35 +25,160 @@ double ShortestDouble(float value) {
     return result;
 }
 
+// The few texts and the one fraction of a chart, in the JSON writer's own form (its escapes,
+// its refusal of text that is not UTF-8, its number layout), so that the file stays as it was.
+std::string JsonText(const std::string& text) { return nlohmann::json(text).dump(); }
+std::string JsonNumber(double value) { return nlohmann::json(value).dump(); }
+
+// Writes the chart's text piece by piece: the sections are written twice, straight from the
+// chart each time, into one buffer that goes out whenever it fills.
+class ChartText {
+public:
+    ChartText(const DuelChartData& chart_, const std::function<void(std::string_view)>& sink_)
+        : chart(chart_), sink(sink_), buffer(new char[ChunkSize]), at(buffer.get()), end(buffer.get() + ChunkSize) {}
+
+    void Write() {
+        if (chart.notes.empty()) throw std::runtime_error("the chart has no sections");
+        // Every text first: a text that cannot be written stops the chart before any of it goes out.
+        const std::string song = JsonText(chart.song), player1 = JsonText(chart.player1),
+                          player2 = JsonText(chart.player2), speed = JsonNumber(ShortestDouble(chart.speed));
+        Put(R"({"song":{"song":)");
+        Put(song);
+        Put(R"(,"player1":)");
+        Put(player1);
+        Put(R"(,"player2":)");
+        Put(player2);
+        if (chart.needsVoices) Put(R"(,"needsVoices":true)");
+        else Put(R"(,"needsVoices":false)");
+        Put(R"(,"sectionLengths":[],"sections":)");
+        Number(static_cast<uint64_t>(chart.notes.size()));
+        Put(R"(,"notes":)");
+        Sections();
+        Put(R"(,"bpm":)");
+        Number(chart.notes.front().bpm);
+        Put(R"(,"speed":)");
+        Put(speed);
+        Put(R"(},"notes":)");
+        Sections();
+        Put("}");
+        Flush();
+    }
+
+private:
+    // Room for the longest fixed piece: a section's keys and numbers, or one entry.
+    static constexpr std::size_t PieceRoom = 256;
+
+    // The leading section (16 steps, the first section's tempo and flags, no notes), then every section.
+    void Sections() {
+        Put("[");
+        Section(chart.notes.front(), 16, false);
+        for (const Note& section : chart.notes) {
+            Put(",");
+            Section(section, section.lengthInSteps.RoundToInt32(), true);
+        }
+        Put("]");
+    }
+
+    void Section(const Note& section, int32_t lengthInSteps, bool withEntries) {
+        Room(PieceRoom);
+        // The sections of a chart mostly share their values: their text up to the notes is
+        // written once and then copied.
+        SectionHead head{lengthInSteps, section.bpm, section.typeOfSection, section.changeBPM, section.mustHitSection};
+        if (!(head == lastHead) || lastHeadText.empty()) {
+            char* from = at;
+            Put(R"({"lengthInSteps":)");
+            Number(lengthInSteps);
+            Put(R"(,"bpm":)");
+            Number(section.bpm);
+            if (section.changeBPM) Put(R"(,"changeBPM":true)");
+            else Put(R"(,"changeBPM":false)");
+            if (section.mustHitSection) Put(R"(,"mustHitSection":true)");
+            else Put(R"(,"mustHitSection":false)");
+            Put(R"(,"typeOfSection":)");
+            Number(section.typeOfSection);
+            Put(R"(,"sectionNotes":[)");
+            lastHeadText.assign(from, at);
+            lastHead = head;
+        } else {
+            Put(std::string_view(lastHeadText));
+        }
+        if (withEntries) {
+            bool first = true;
+            for (const SectionNoteEntry& entry : section.sectionNotes.entries) {
+                Room(PieceRoom);
+                if (!first) *at++ = ',';
+                first = false;
+                *at++ = '[';
+                Number(entry.time.ToInt32());
+                *at++ = ',';
+                Number(static_cast<int64_t>(entry.lane) - 1);
+                *at++ = ',';
+                Number(entry.length.ToInt32());
+                *at++ = ']';
+            }
+        }
+        Put("]}");
+    }
+
+    void Flush() {
+        if (at != buffer.get()) sink(std::string_view(buffer.get(), static_cast<std::size_t>(at - buffer.get())));
+        at = buffer.get();
+    }
+    void Room(std::size_t bytes) {
+        if (static_cast<std::size_t>(end - at) < bytes) Flush();
+    }
+    // Fixed pieces: the callers made room for them.
+    template <std::size_t N>
+    void Put(const char (&piece)[N]) {
+        Room(N);
+        std::memcpy(at, piece, N - 1);
+        at += N - 1;
+    }
+    void Put(std::string_view piece) {
+        if (piece.size() > static_cast<std::size_t>(end - at)) {
+            Flush();
+            if (piece.size() > ChunkSize) {
+                sink(piece);
+                return;
+            }
+        }
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    }
+    template <class Integer>
+    void Number(Integer value) {
+        Room(24);   // holds any 64-bit integer
+        at = std::to_chars(at, end, value).ptr;
+    }
+
+    struct SectionHead {
+        int32_t lengthInSteps, bpm, typeOfSection;
+        bool changeBPM, mustHitSection;
+        bool operator==(const SectionHead&) const = default;
+    };
+
+    const DuelChartData& chart;
+    const std::function<void(std::string_view)>& sink;
+    SectionHead lastHead{};
+    std::string lastHeadText;
+    std::unique_ptr<char[]> buffer;
+    char* at;
+    char* end;
+};
+
 }  // namespace
 
+void DuelChartWriter::Write(const std::function<void(std::string_view)>& sink) const { ChartText(chart, sink).Write(); }
+
 std::string DuelChartWriter::ToJson() const {
-    if (chart.notes.empty()) throw std::runtime_error("the chart has no sections");
-
-    Json notes = Json::array();
-    notes.push_back(SectionJson(chart.notes.front(), 16, false));
-    for (const auto& section : chart.notes) notes.push_back(SectionJson(section, section.lengthInSteps.RoundToInt32(), true));
-
-    Json song;
-    song["song"] = chart.song;
-    song["player1"] = chart.player1;
-    song["player2"] = chart.player2;
-    song["needsVoices"] = chart.needsVoices;
-    song["sectionLengths"] = Json::array();
-    song["sections"] = chart.notes.size();
-    song["notes"] = notes;
-    song["bpm"] = chart.notes.front().bpm;
-    song["speed"] = ShortestDouble(chart.speed);
-
-    Json root;
-    root["song"] = std::move(song);
-    root["notes"] = std::move(notes);
-    return root.dump();
+    std::string json;
+    Write([&](std::string_view piece) { json.append(piece); });
+    return json;
 }
 
 bool DuelChartWriter::Save(const std::filesystem::path& path) const {
     try {
-        WriteFileAtomically(path, ToJson());
+        WriteFileAtomically(path, [&](const std::function<void(std::string_view)>& sink) { Write(sink); });
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("cannot write chart " + path.string() + ": " + e.what());

@@ -1,9 +1,12 @@
 #pragma once
 // Writes a DuelChartData as a duel chart file: one line of compact JSON (no whitespace between
 // tokens; text values keep their own spaces), keys in the order the game's charts have them,
-// the sections both under the song object and again under the root.
+// the sections both under the song object and again under the root. The text is streamed out
+// straight from the chart, a chunk at a time, without a document in between.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "tools/beatmap_import/DuelChartData.h"
 
@@ -20,6 +23,9 @@ public:
 
     // The file's text; throws std::runtime_error for a chart that cannot be written.
     std::string ToJson() const;
+    // The same text handed to `sink` in pieces; throws before the first piece for a chart without
+    // sections or with a text that is not UTF-8, and midway for a time out of the 32-bit range.
+    void Write(const std::function<void(std::string_view)>& sink) const;
 
     DuelChartData chart;
 };

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <optional>
 #include <system_error>
 
 #include "tools/beatmap_import/AtomicFile.h"
@@ -69,6 +71,24 @@ public:
     fs::path path;
 };
 
+// A private folder (mode 0700) for the parts of a large mix, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "starcue-mix-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw MixError("cannot create a folder for the mix: " + std::generic_category().message(errno));
+        path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    fs::path path;
+};
+
 // Removes a run's unfinished output unless the run succeeded and it was moved into place.
 class PartialOutput {
 public:
@@ -101,22 +121,94 @@ std::string FfmpegAudioMixer::LevelText(int32_t normaliseLevel) {
     return text;
 }
 
+namespace {
+
+struct Sound {
+    int64_t time;        // ms
+    std::size_t input;   // the FFmpeg input that holds its sample, 1 upwards
+};
+
+// Appends to `chain` a pairwise mix of sounds[from, to), sorted by time, in a balanced tree, each
+// subtree delayed only from its own first sound; gives the label of the mix, which starts at the
+// first sound. Every level of the tree spans the sounds' time about once, so the work grows with
+// the sounds times the depth of the tree; one mixer input per sound, each delayed from the start
+// of the track, makes it grow with their square.
+std::string MixTree(const std::vector<Sound>& sounds, std::size_t from, std::size_t to, std::string& chain,
+                    std::size_t& label) {
+    if (to - from == 1) return "[" + std::to_string(sounds[from].input) + "]";
+    std::size_t middle = from + (to - from) / 2;
+    std::string left = MixTree(sounds, from, middle, chain, label);
+    std::string right = MixTree(sounds, middle, to, chain, label);
+    if (int64_t delay = sounds[middle].time - sounds[from].time; delay != 0) {
+        std::string delayed = "[d" + std::to_string(++label) + "]";
+        chain += right + "adelay=" + std::to_string(delay) + "|" + std::to_string(delay) + delayed + ";";
+        right = delayed;
+    }
+    std::string out = "[m" + std::to_string(++label) + "]";
+    chain += left + right + "amix=inputs=2:normalize=0" + out + ";";
+    return out;
+}
+
+// The sounds of a map in time order, with their samples numbered as inputs in first-use order.
+std::vector<Sound> SortedSounds(const HitSoundMap& hitSounds, std::vector<std::string>& inputs) {
+    std::map<std::string, std::size_t> inputOf;
+    std::vector<Sound> sounds;
+    sounds.reserve(hitSounds.size());
+    for (const auto& [time, sample] : hitSounds) {
+        auto [found, added] = inputOf.emplace(sample, inputs.size() + 1);
+        if (added) inputs.push_back(sample);
+        sounds.push_back({time, found->second});
+    }
+    std::stable_sort(sounds.begin(), sounds.end(), [](const Sound& a, const Sound& b) { return a.time < b.time; });
+    return sounds;
+}
+
+// The filter of a run that lays `sounds` (delayed from their first) over the silenced music.
+std::string OverMusic(const std::vector<Sound>& sounds, int32_t normaliseLevel) {
+    std::string chain = "[0]volume=0:precision=fixed[s0];";   // the music, silenced, sets the length
+    if (sounds.empty()) return "[0]volume=0:precision=fixed," + AudioNormalizeFilter(normaliseLevel);
+    std::size_t label = 0;
+    std::string all = MixTree(sounds, 0, sounds.size(), chain, label);
+    if (int64_t start = sounds.front().time; start != 0) {
+        std::string s = std::to_string(start);
+        chain += all + "adelay=" + s + "|" + s + "[h];";
+        all = "[h]";
+    }
+    return chain + "[s0]" + all + "amix=inputs=2:normalize=0," + AudioNormalizeFilter(normaliseLevel);
+}
+
+}  // namespace
+
 FilterScript FfmpegAudioMixer::BuildFilterScript(const HitSoundMap& hitSounds, int32_t normaliseLevel) {
     FilterScript script;
-    std::string chain = "[0]volume=0:precision=fixed[s0];";   // the music, silenced, sets the length
-    std::string labels = "[s0]";
-    std::map<std::string, std::size_t> inputOf;
-    std::size_t stream = 1;
-    for (const auto& [time, sample] : hitSounds) {
-        auto [found, added] = inputOf.emplace(sample, script.Inputs.size() + 1);
-        if (added) script.Inputs.push_back(sample);
-        std::string t = std::to_string(time);
-        std::string label = "[s" + std::to_string(stream++) + "]";
-        chain += "[" + std::to_string(found->second) + "]adelay=" + t + "|" + t + label + ";";
-        labels += label;
-    }
-    script.Text = chain + labels + "amix=" + std::to_string(hitSounds.size() + 1) + "," + AudioNormalizeFilter(normaliseLevel);
+    std::vector<Sound> sounds = SortedSounds(hitSounds, script.Inputs);
+    script.Text = OverMusic(sounds, normaliseLevel);
     return script;
+}
+
+std::vector<FilterScript> FfmpegAudioMixer::BuildPartScripts(const HitSoundMap& hitSounds, std::vector<int64_t>& starts) {
+    std::vector<std::string> inputs;
+    std::vector<Sound> sounds = SortedSounds(hitSounds, inputs);
+    std::vector<FilterScript> parts;
+    starts.clear();
+    for (std::size_t from = 0; from < sounds.size(); from += SoundsPerPart) {
+        std::size_t to = std::min(from + SoundsPerPart, sounds.size());
+        FilterScript part;
+        std::map<std::size_t, std::size_t> local;   // input of the whole map -> input of the part
+        std::vector<Sound> own;
+        for (std::size_t i = from; i < to; ++i) {
+            auto [found, added] = local.emplace(sounds[i].input, part.Inputs.size());
+            if (added) part.Inputs.push_back(inputs[sounds[i].input - 1]);
+            own.push_back({sounds[i].time, found->second});   // inputs of a part start at 0
+        }
+        std::string chain;
+        std::size_t label = 0;
+        std::string all = MixTree(own, 0, own.size(), chain, label);
+        part.Text = chain + all + "anull";
+        parts.push_back(std::move(part));
+        starts.push_back(sounds[from].time);
+    }
+    return parts;
 }
 
 void FfmpegAudioMixer::EchoErrorLine(std::string_view line) {
@@ -169,21 +261,48 @@ void FfmpegAudioMixer::MixHitSounds(const std::filesystem::path& musicFile, cons
     fs::path folder = fs::absolute(beatmapFolder);
 
     FilterScript script = BuildFilterScript(hitSounds, normaliseLevel);
-    for (const auto& sample : script.Inputs) {
-        if (!IsPlainFileName(sample) || !listedSamples.contains(sample)) {
-            throw MixError("refusing the sample \"" + sample + "\": it is not a sample file the beatmap folder holds");
-        }
-    }
-    TemporaryScript scriptFile(script.Text);
+    for (const auto& sample : script.Inputs) CheckSample(folder, sample);
     fs::path low = voices;
     low += "_low.ogg";
     PartialOutput output(low);
 
     std::vector<std::string> arguments = {"-i", FileArgument(music)};
-    for (const auto& sample : script.Inputs) {
-        arguments.push_back("-i");
-        arguments.push_back(FileArgument(folder / sample));
+    std::optional<TemporaryFolder> scratch;
+    if (hitSounds.size() <= SoundsPerPart) {
+        for (const auto& sample : script.Inputs) {
+            arguments.push_back("-i");
+            arguments.push_back(FileArgument(folder / sample));
+        }
+    } else {
+        // Many sounds: FFmpeg's work per frame grows with the filters of its graph, so the sounds are
+        // mixed in parts of a bounded size, each its own run into a lossless file, and the parts are
+        // then laid over the music like sounds of their own.
+        scratch.emplace();
+        std::vector<int64_t> starts;
+        std::vector<FilterScript> parts = BuildPartScripts(hitSounds, starts);
+        std::vector<Sound> partSounds;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            fs::path partScript = scratch->path / ("part" + std::to_string(i) + ".txt");
+            fs::path partFile = scratch->path / ("part" + std::to_string(i) + ".wav");
+            WriteFileAtomically(partScript, parts[i].Text);
+            std::vector<std::string> partArguments;
+            for (const auto& sample : parts[i].Inputs) {
+                partArguments.push_back("-i");
+                partArguments.push_back(FileArgument(folder / sample));
+            }
+            for (std::string argument : {std::string("-filter_complex_script"), FileArgument(partScript), std::string("-vn"),
+                                         std::string("-c:a"), std::string("pcm_f32le"), FileArgument(partFile),
+                                         std::string("-y")}) {
+                partArguments.push_back(std::move(argument));
+            }
+            Run(partArguments, folder, "mixing part " + std::to_string(i + 1) + " of the hit sounds");
+            arguments.push_back("-i");
+            arguments.push_back(FileArgument(partFile));
+            partSounds.push_back({starts[i], i + 1});
+        }
+        script.Text = OverMusic(partSounds, normaliseLevel);
     }
+    TemporaryScript scriptFile(script.Text);
     // "-vn": the track is audio only, also when the music carries a cover picture or a video.
     for (std::string argument : {std::string("-filter_complex_script"), FileArgument(scriptFile.path),
                                  std::string("-vn"), FileArgument(output.part), std::string("-y")}) {
@@ -192,6 +311,19 @@ void FfmpegAudioMixer::MixHitSounds(const std::filesystem::path& musicFile, cons
     Run(arguments, folder, "mixing the hit sounds into " + low.string());
     output.Commit();
     Normalize(voices, normaliseLevel);
+}
+
+void FfmpegAudioMixer::CheckSample(const std::filesystem::path& folder, const std::string& sample) const {
+    if (!IsPlainFileName(sample) || !listedSamples.contains(sample)) {
+        throw MixError("refusing the sample \"" + sample + "\": it is not a sample file the beatmap folder holds");
+    }
+    // Checked again as FFmpeg is about to open it: the folder may have changed since it was listed.
+    std::error_code error;
+    auto status = fs::symlink_status(folder / sample, error);
+    if (error || !fs::is_regular_file(status)) {
+        throw MixError("refusing the sample \"" + sample + "\": it is " +
+                       (fs::is_symlink(status) ? "a symbolic link" : "no longer a plain file") + " in the beatmap folder");
+    }
 }
 
 void FfmpegAudioMixer::Normalize(const std::filesystem::path& file, int32_t normaliseLevel) const {

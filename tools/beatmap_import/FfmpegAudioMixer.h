@@ -48,11 +48,18 @@ public:
     // the absolute folders of PATH. A program inside the beatmap folder is refused. Throws MixError.
     static std::filesystem::path FindProgram(std::string_view setting, const std::filesystem::path& beatmapFolder);
 
+    // The filter that lays the sounds over the silenced music and evens out the loudness.
     static FilterScript BuildFilterScript(const HitSoundMap& hitSounds, int32_t normaliseLevel);
+    // Maps of more sounds than this are mixed in parts of this many, one FFmpeg run each.
+    static constexpr std::size_t SoundsPerPart = 256;
+    // The filters of those parts, in time order, each over its own inputs (numbered from 0); the
+    // time of each part's first sound goes to `starts`.
+    static std::vector<FilterScript> BuildPartScripts(const HitSoundMap& hitSounds, std::vector<int64_t>& starts);
     static std::string LevelText(int32_t normaliseLevel);   // 90 gives "0.90"
     static void EchoErrorLine(std::string_view line);        // FFmpeg's messages, to the console
 
 private:
+    void CheckSample(const std::filesystem::path& folder, const std::string& sample) const;
     void Run(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder,
              std::string_view what) const;
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <regex>
 
 #include "tools/beatmap_import/BeatmapTestSupport.h"
 #include "tools/beatmap_import/ExternalProgram.h"
@@ -57,18 +58,50 @@ const HitSoundMap ExampleMap = {{1000, "soft-hitclap.wav"}, {1500, "normal-hitno
 TEST(FfmpegAudioMixer, FilterScriptLaysEverySampleAtItsTime) {
     auto script = FfmpegAudioMixer::BuildFilterScript(ExampleMap, 90);
     EXPECT_EQ(script.Text,
-              "[0]volume=0:precision=fixed[s0];[1]adelay=1000|1000[s1];[2]adelay=1500|1500[s2];"
-              "[1]adelay=2000|2000[s3];[s0][s1][s2][s3]amix=4,dynaudnorm=p=0.90:m=100:s=12:g=15");
+              "[0]volume=0:precision=fixed[s0];[1]adelay=500|500[d1];[2][d1]amix=inputs=2:normalize=0[m2];"
+              "[m2]adelay=500|500[d3];[1][d3]amix=inputs=2:normalize=0[m4];[m4]adelay=1000|1000[h];"
+              "[s0][h]amix=inputs=2:normalize=0,dynaudnorm=p=0.90:m=100:s=12:g=15");
     EXPECT_EQ(script.Inputs, (std::vector<std::string>{"soft-hitclap.wav", "normal-hitnormal.wav"}));
 
     auto single = FfmpegAudioMixer::BuildFilterScript({{250, "a-b.wav"}}, 100);
-    EXPECT_EQ(single.Text, "[0]volume=0:precision=fixed[s0];[1]adelay=250|250[s1];[s0][s1]amix=2,dynaudnorm=p=1.00:m=100:s=12:g=15");
+    EXPECT_EQ(single.Text, "[0]volume=0:precision=fixed[s0];[1]adelay=250|250[h];[s0][h]amix=inputs=2:normalize=0,dynaudnorm=p=1.00:m=100:s=12:g=15");
     EXPECT_EQ(single.Inputs.size(), 1u);
 
     struct Case { int32_t level; const char* text; };
     for (const auto& c : {Case{90, "0.90"}, Case{100, "1.00"}, Case{5, "0.05"}, Case{0, "0.00"}, Case{29, "0.29"}}) {
         EXPECT_EQ(FfmpegAudioMixer::LevelText(c.level), c.text) << c.level;
     }
+}
+
+// FFmpeg's work grows with the filters of a run times the audio they pass. Each run holds a
+// bounded number of filters, and the silence the delays of a run add stays within the time its
+// sounds span once per level of its tree, so 4,000 sounds cost about 4,000 / 256 times one part.
+TEST(FfmpegAudioMixer, TheWorkOfAMixGrowsLinearlyWithItsSounds) {
+    HitSoundMap sounds;
+    for (int32_t i = 0; i < 4000; ++i) sounds.push_back({1000 + i * 75, i % 3 ? "soft-hitclap.wav" : "normal-hitnormal.wav"});
+    std::vector<int64_t> starts;
+    auto parts = FfmpegAudioMixer::BuildPartScripts(sounds, starts);
+    ASSERT_EQ(parts.size(), (4000 + FfmpegAudioMixer::SoundsPerPart - 1) / FfmpegAudioMixer::SoundsPerPart);
+    std::regex delay(R"(adelay=([0-9]+)\|)");
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& text = parts[i].Text;
+        std::size_t mixes = 0, delayed = 0;
+        for (std::size_t at = text.find("amix="); at != std::string::npos; at = text.find("amix=", at + 1)) ++mixes;
+        int64_t silence = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), delay), end; it != end; ++it) {
+            silence += std::stoll((*it)[1]);
+            ++delayed;
+        }
+        std::size_t count = std::min<std::size_t>(FfmpegAudioMixer::SoundsPerPart, 4000 - covered);
+        EXPECT_EQ(mixes, count - 1) << "part " << i;
+        EXPECT_LT(delayed, count) << "part " << i;
+        EXPECT_LE(silence, int64_t{75} * static_cast<int64_t>(count) * 9) << "part " << i;   // 8 levels, span 75 ms a sound
+        EXPECT_EQ(starts[i], 1000 + int64_t{75} * static_cast<int64_t>(covered)) << "part " << i;
+        EXPECT_LE(parts[i].Inputs.size(), 2u);
+        covered += count;
+    }
+    EXPECT_EQ(covered, 4000u);
 }
 
 TEST(FfmpegAudioMixer, FindsTheProgramOnlyOutsideTheBeatmapFolder) {
@@ -112,6 +145,15 @@ TEST(FfmpegAudioMixer, RefusesSamplesTheBankDidNotList) {
         EXPECT_THROW(mixer.MixHitSounds(folder / "inst.ogg", {{1000, sample}}, folder / "voices.ogg", folder.path, 90), MixError)
             << sample;
     }
+    // A listed sample that has become a symbolic link (to a file outside the folder) is refused too.
+    test::WriteFile(folder / "outside.wav", "secret");
+    fs::create_symlink(folder / "outside.wav", folder / "soft-hitclap.wav");
+    try {
+        mixer.MixHitSounds(folder / "inst.ogg", {{1000, "soft-hitclap.wav"}}, folder / "voices.ogg", folder.path, 90);
+        ADD_FAILURE() << "a symbolic link was mixed";
+    } catch (const MixError& e) {
+        EXPECT_NE(std::string(e.what()).find("a symbolic link"), std::string::npos) << e.what();
+    }
     EXPECT_FALSE(fs::exists(folder / "ran.was-run")) << "FFmpeg ran for a refused sample";
 }
 
@@ -124,6 +166,7 @@ TEST(FfmpegAudioMixer, AFailedRunLeavesNoOutputAndReportsIt) {
                 "printf mixed > \"${out#file:}\"\n");
     auto music = folder / "music";
     test::WriteFile(music / "Voices.ogg", "old voices");
+    for (const char* sample : {"soft-hitclap.wav", "normal-hitnormal.wav"}) test::WriteFile(folder / sample, "x");
     FfmpegAudioMixer mixer(folder / "fake-ffmpeg", {"soft-hitclap.wav", "normal-hitnormal.wav"});
     try {
         mixer.MixHitSounds(music / "Inst.ogg", ExampleMap, music / "Voices.ogg", folder.path, 90);
@@ -192,6 +235,29 @@ TEST(FfmpegAudioMixer, RealFfmpegRendersAPlayableVoicesTrack) {
         EXPECT_GT(Rms(samples, 2000, 2100), 10.0) << "no clap at 2000 ms";
     }
     EXPECT_TRUE(FolderContents(folder / "tmp").empty()) << "the filter script was left behind";
+}
+
+TEST(FfmpegAudioMixer, RealFfmpegMixesALargeMapInParts) {
+    auto ffmpeg = RealFfmpeg();
+    if (!ffmpeg) GTEST_SKIP() << "no ffmpeg on PATH (the dependency installer brings Debian's)";
+    test::TempFolder folder;
+    ScopedEnv tmp("TMPDIR", (folder / "tmp").string());
+    fs::create_directories(folder / "tmp");
+    test::WriteFile(folder / "soft-hitclap.wav", test::WavBytes(0.03, 880, 0.9));
+    test::WriteFile(folder / "normal-hitnormal.wav", test::WavBytes(0.03, 440, 0.9));
+    test::WriteFile(folder / "Inst.ogg", test::WavBytes(9, 0, 0));
+    // Two runs of sounds 20 ms apart with a silent gap, more than one part holds.
+    HitSoundMap sounds;
+    for (int32_t i = 0; i < 300; ++i) sounds.push_back({(i < 150 ? 500 : 5000) + (i % 150) * 20, i % 2 ? "soft-hitclap.wav" : "normal-hitnormal.wav"});
+    ASSERT_GT(sounds.size(), FfmpegAudioMixer::SoundsPerPart);
+    FfmpegAudioMixer(*ffmpeg, {"soft-hitclap.wav", "normal-hitnormal.wav"}).MixHitSounds(folder / "Inst.ogg", sounds, folder / "Voices.ogg", folder.path, 90);
+    auto samples = Decode(*ffmpeg, folder / "Voices.ogg", folder.path);
+    ASSERT_GE(samples.size(), 8000u * 89 / 10) << "shorter than the instrumental";
+    EXPECT_GT(Rms(samples, 500, 600), 10.0) << "the first part is missing";
+    EXPECT_LT(Rms(samples, 4000, 4900), 1.0) << "the gap is not silent";
+    EXPECT_GT(Rms(samples, 7800, 7950), 10.0) << "the second part is missing";
+    EXPECT_LT(Rms(samples, 8200, 8900), 1.0) << "sound after the last one";
+    EXPECT_TRUE(FolderContents(folder / "tmp").empty()) << "the parts were left behind";
 }
 
 }  // namespace

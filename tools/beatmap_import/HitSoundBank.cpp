@@ -57,13 +57,25 @@ void HitSoundBank::InitSampleTables() {
 }
 
 HitSoundBank HitSoundBank::Load(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
     std::array<std::vector<std::string>, 3> byKind;   // wav, mp3, ogg
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::error_code error;
-        if (!entry.is_regular_file(error)) continue;
+    const fs::path home = fs::weakly_canonical(fs::absolute(folder));
+    for (const auto& entry : fs::directory_iterator(folder)) {
         std::string extension = LowerExtension(entry.path());
         int kind = extension == ".wav" ? 0 : extension == ".mp3" ? 1 : extension == ".ogg" ? 2 : -1;
-        if (kind >= 0) byKind[kind].push_back(entry.path().filename().string());
+        if (kind < 0) continue;
+        std::error_code error;
+        // The samples end up in the mix: a link would let a beatmap folder feed any file into it.
+        if (entry.is_symlink(error)) {
+            engine::Log::Warning("hit-sound sample " + entry.path().filename().string() + " is a symbolic link; not used");
+            continue;
+        }
+        if (!entry.is_regular_file(error)) continue;
+        if (fs::weakly_canonical(entry.path(), error).parent_path() != home) {
+            engine::Log::Warning("hit-sound sample " + entry.path().filename().string() + " lies outside the beatmap folder; not used");
+            continue;
+        }
+        byKind[kind].push_back(entry.path().filename().string());
     }
 
     HitSoundBank bank;

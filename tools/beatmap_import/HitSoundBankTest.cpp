@@ -63,6 +63,19 @@ TEST_F(HitSoundBankTest, IdsFollowTheListingOrder) {
     EXPECT_EQ(bank.SampleFile(5), "");
 }
 
+TEST_F(HitSoundBankTest, SymbolicLinksAreNotUsed) {
+    test::WriteFile(folder / "outside" / "secret.wav", "private");
+    test::WriteFile(folder / "map" / "soft-hitclap.wav", "x");
+    std::filesystem::create_symlink(folder / "outside" / "secret.wav", folder / "map" / "normal-hitnormal.wav");
+    std::filesystem::create_symlink("soft-hitclap.wav", folder / "map" / "drum-hitclap.wav");   // inside, still a link
+    auto bank = HitSoundBank::Load(folder / "map");
+    EXPECT_EQ(bank.SampleFiles(), (std::vector<std::string>{"soft-hitclap.wav"}));
+    EXPECT_EQ(bank.GetSampleId(1, 0, 1), 0);
+    for (const char* name : {"normal-hitnormal.wav", "drum-hitclap.wav"}) {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, std::string("hit-sound sample ") + name + " is a symbolic link")) << name;
+    }
+}
+
 TEST_F(HitSoundBankTest, EmptyAndMissingFolders) {
     auto bank = HitSoundBank::Load(folder.path);
     for (int32_t set = -1; set < 5; ++set) {

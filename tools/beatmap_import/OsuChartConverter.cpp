@@ -1,9 +1,12 @@
 #include "tools/beatmap_import/OsuChartConverter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +30,12 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
+std::string FloatText(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
+}
+
 // The decimal texts of the local year, day of the month and second, joined.
 uint32_t ClockSeed() {
     std::time_t now = std::time(nullptr);
@@ -44,17 +53,29 @@ public:
     explicit HitSoundRecorder(const HitSoundBank& bank_) : bank(bank_) {}
 
     void Record(const Decimal& time, const OsuTimingPoint& point, int32_t hitSound) {
-        std::string sample = bank.SampleFile(bank.GetSampleId(point.SampleSet, hitSound, point.SampleIndex));
+        const std::string& sample = SampleFor(point.SampleSet, hitSound, point.SampleIndex);
         if (sample.empty()) return;   // the folder has no sample for this sound
         int64_t key = FreeKeyFrom(time.ToInt32());
         if (key > INT32_MAX) throw std::runtime_error("no free hit-sound time after " + time.ToString() + " ms");
         nextFree[key] = key + 1;
-        map.push_back({static_cast<int32_t>(key), std::move(sample)});
+        map.push_back({static_cast<int32_t>(key), sample});
     }
 
     HitSoundMap map;
 
 private:
+    // A beatmap uses a handful of set, sound and index combinations, each asked for again and again.
+    const std::string& SampleFor(int32_t sampleSet, int32_t hitSound, int32_t sampleIndex) {
+        auto key = std::make_tuple(sampleSet, hitSound, sampleIndex);
+        if (cached && cachedKey == key) return cachedSample;
+        auto [it, added] = samples.try_emplace(key);
+        if (added) it->second = bank.SampleFile(bank.GetSampleId(sampleSet, hitSound, sampleIndex));
+        cached = true;
+        cachedKey = key;
+        cachedSample = it->second;
+        return cachedSample;
+    }
+
     int64_t FreeKeyFrom(int64_t key) {
         std::vector<int64_t> visited;
         for (auto it = nextFree.find(key); it != nextFree.end(); it = nextFree.find(key)) {
@@ -67,6 +88,10 @@ private:
 
     const HitSoundBank& bank;
     std::unordered_map<int64_t, int64_t> nextFree;
+    std::map<std::tuple<int32_t, int32_t, int32_t>, std::string> samples;
+    bool cached = false;
+    std::tuple<int32_t, int32_t, int32_t> cachedKey;
+    std::string cachedSample;
 };
 
 // A folder "<title>_<n>" that did not exist before, n from 0 to 999 starting at a random one.
@@ -137,7 +162,12 @@ bool OsuChartConverter::Convert(const std::string& song, const std::string& name
         chart.speed = characterOptions.SpeedScale * std::clamp(Beatmap->OverallDifficulty / 3.f, 1.f, 3.f);
         chart.player2 = characterOptions.OpponentCharacter;
         chart.player1 = characterOptions.PlayerCharacter;
-        // BPM holds a beat length in ms. 60000 / BPM rather than 1000 / BPM x 60: dividing last keeps
+        // BPM holds a beat length in ms; a beatmap whose beat length is not above 0 has no tempo.
+        if (!(Beatmap->BPM > 0)) {
+            throw std::runtime_error("the beatmap's beat length of " + FloatText(Beatmap->BPM) +
+                                     " ms gives no tempo: it must be above 0");
+        }
+        // 60000 / BPM rather than 1000 / BPM x 60: dividing last keeps
         // an exact half exact, so that it goes to the even neighbour (960 ms is 62.5 bpm, so 62).
         int32_t bpm = (Decimal(60000) / Decimal::FromFloat(Beatmap->BPM)).RoundToInt32();
         auto newSection = [&] {
@@ -148,20 +178,21 @@ bool OsuChartConverter::Convert(const std::string& song, const std::string& name
             return section;
         };
 
+        chart.notes.reserve(Beatmap->HitObjects.size() + 1);
         Note current = newSection();
         engine::Log::Info("Converting " + title + " with " + std::to_string(Beatmap->HitObjects.size()) + " hitobjects");
         HitSoundRecorder sounds(bank);
-        for (const auto& note : Beatmap->HitObjects) {
+        for (const BeatmapNote& note : Beatmap->HitObjects) {
             chart.notes.push_back(std::move(current));
             current = newSection();
-            int32_t lane = LaneFor(note->Position, note->HitSound);
-            if (const auto* hold = dynamic_cast<const OsuHoldNote*>(note.get())) {
-                current.sectionNotes.Add({hold->StartTime, lane, hold->Length});
-                sounds.Record(hold->StartTime, Beatmap->TimingPointAt(hold->StartTime.ToInt64(), true), hold->HitSound);
-                sounds.Record(hold->EndTime(), Beatmap->TimingPointAt(hold->EndTime().ToInt64(), true), hold->HitSound);
+            int32_t lane = LaneFor(note.Position, note.HitSound);
+            if (note.IsHold()) {
+                current.sectionNotes.Add({note.StartTime, lane, note.Length});
+                sounds.Record(note.StartTime, Beatmap->TimingPointAt(note.StartTime.ToInt64(), true), note.HitSound);
+                sounds.Record(note.EndTime(), Beatmap->TimingPointAt(note.EndTime().ToInt64(), true), note.HitSound);
             } else {
-                current.sectionNotes.Add({note->StartTime, lane, Decimal()});
-                sounds.Record(note->StartTime, Beatmap->TimingPointAt(note->StartTime.ToInt64(), true), note->HitSound);
+                current.sectionNotes.Add({note.StartTime, lane, Decimal()});
+                sounds.Record(note.StartTime, Beatmap->TimingPointAt(note.StartTime.ToInt64(), true), note.HitSound);
             }
         }
         chart.notes.push_back(std::move(current));

@@ -177,10 +177,19 @@ TEST_F(OsuChartConverterTest, NamesMustMakeOnePlainFileName) {
     EXPECT_EQ(converter.ChartPath.filename(), "\xC3\xA9lan.json");
 }
 
+TEST_F(OsuChartConverterTest, TheLongestNameAFolderTakesConverts) {
+    auto converter = Make({"0,0,1000,1,0"});
+    const std::string name(250, 'n');   // the chart's name, with ".json", is 255 bytes: the most there is
+    ASSERT_TRUE(converter.Convert("Song", name, false, 90, {}));
+    EXPECT_EQ(converter.ChartPath.filename().string(), name + ".json");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), {}), 1) << "a temporary file was left";
+}
+
 TEST_F(OsuChartConverterTest, FailuresAreReportedAndWriteNothing) {
     struct Case { const char* label; std::vector<std::string> points; bool mix; bool separate; bool outIsFile; const char* message; };
     const Case cases[] = {
-        {"beat length 0", {"0,0,4,1,1,100,1,0"}, false, false, false, "decimal division by zero"},
+        {"beat length 0", {"0,0,4,1,1,100,1,0"}, false, false, false, "beat length of 0 ms gives no tempo"},
+        {"negative beat length", {"0,-500,4,1,1,100,1,0"}, false, false, false, "beat length of -500 ms gives no tempo"},
         {"output is a file", {RedLine}, false, false, true, "out"},
         {"no instrumental to mix over", {RedLine}, true, false, false, "Song_Inst.ogg"},
         {"mix into a new folder", {RedLine}, true, true, false, "separate folder"},

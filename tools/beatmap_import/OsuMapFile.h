@@ -45,21 +45,35 @@ struct OsuBreakPeriod {
     int64_t EndTime = 0;
 };
 
+// The kind of a parsed hit object, so that readers need no type tests.
+enum class OsuHitObjectKind : uint8_t { Circle, Slider, Spinner };
+
 class OsuHitObject {
 public:
     virtual ~OsuHitObject() = default;
+    OsuHitObjectKind Kind() const { return kind; }
 
     engine::Vector2 Position;   // playfield units
     int32_t Time = 0;           // ms
     int32_t HitSound = 0;       // the format's hit-sound bits
     bool NewCombo = false;
+
+protected:
+    explicit OsuHitObject(OsuHitObjectKind kind_) : kind(kind_) {}
+
+private:
+    OsuHitObjectKind kind;
 };
 
-class OsuHitCircle final : public OsuHitObject {};
+class OsuHitCircle final : public OsuHitObject {
+public:
+    OsuHitCircle() : OsuHitObject(OsuHitObjectKind::Circle) {}
+};
 
 // A slider, or a mania hold note (curve type LONGNOTE).
 class OsuSlider final : public OsuHitObject {
 public:
+    OsuSlider() : OsuHitObject(OsuHitObjectKind::Slider) {}
     static OsuCurveType ParseCurveType(std::string_view text);
 
     OsuCurveType CurveType = OsuCurveType::NONE;
@@ -74,6 +88,7 @@ public:
 
 class OsuSpinner final : public OsuHitObject {
 public:
+    OsuSpinner() : OsuHitObject(OsuHitObjectKind::Spinner) {}
     int32_t EndTime = 0;        // ms
 };
 

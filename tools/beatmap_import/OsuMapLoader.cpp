@@ -42,8 +42,8 @@ Decimal SliderDuration(const OsuSlider& slider, OsuMapFile& file, const OsuTimin
     return Decimal((numerator / denominator).ToInt64()).Abs();
 }
 
-bool AreClose(const IBeatmapHitObject& last, const IBeatmapHitObject& next, int32_t threshold) {
-    if (dynamic_cast<const OsuHoldNote*>(&last)) return next.StartTime - last.EndTime() < Decimal(threshold);
+bool AreClose(const BeatmapNote& last, const BeatmapNote& next, int32_t threshold) {
+    if (last.IsHold()) return next.StartTime - last.EndTime() < Decimal(threshold);
     return (next.StartTime - last.StartTime).Abs() < Decimal(threshold);
 }
 
@@ -167,56 +167,54 @@ void OsuMapLoader::BuildNotes() {
             drawn = key;
         }
 
-        std::unique_ptr<IBeatmapHitObject> note;
+        BeatmapNote note;
         int32_t threshold = CloseMs;
         try {
-            if (const auto* slider = dynamic_cast<const OsuSlider*>(&q)) {
-                auto hold = std::make_unique<OsuHoldNote>();
+            if (q.Kind() == OsuHitObjectKind::Slider) {
+                const auto* slider = static_cast<const OsuSlider*>(&q);
+                note.Kind = NoteKind::OsuHoldNote;
                 Decimal duration = SliderDuration(*slider, file, uninheritedAt(q.Time));
                 if (slider->CurveType == OsuCurveType::LONGNOTE) {
-                    hold->SetEndTime(slider->EndTime);
-                    hold->Length = (Decimal(slider->EndTime) - Decimal(q.Time)).Abs();
+                    note.SetEndTime(slider->EndTime);
+                    note.Length = (Decimal(slider->EndTime) - Decimal(q.Time)).Abs();
                 } else {
-                    hold->Length = duration;
-                    hold->SetEndTime(Decimal(q.Time) + duration);
+                    note.Length = duration;
+                    note.SetEndTime(Decimal(q.Time) + duration);
                 }
-                hold->Repeats = slider->Repeats;
-                hold->Position = q.Position;
-                note = std::move(hold);
-            } else if (const auto* spinner = dynamic_cast<const OsuSpinner*>(&q)) {
-                auto hold = std::make_unique<OsuHoldNote>();
-                hold->Length = Decimal(spinner->EndTime) - Decimal(q.Time);
-                hold->SetEndTime(spinner->EndTime);
-                hold->Position = {320, 240};
+                note.Repeats = slider->Repeats;
+                note.Position = q.Position;
+            } else if (q.Kind() == OsuHitObjectKind::Spinner) {
+                const auto* spinner = static_cast<const OsuSpinner*>(&q);
+                note.Kind = NoteKind::OsuHoldNote;
+                note.Length = Decimal(spinner->EndTime) - Decimal(q.Time);
+                note.SetEndTime(spinner->EndTime);
+                note.Position = {320, 240};
                 threshold = CloseSpinnerMs;
-                note = std::move(hold);
             } else {
-                note = std::make_unique<OsuHitNote>();
-                note->Position = q.Position;
+                note.Position = q.Position;
             }
         } catch (const DecimalError& e) {
             throw DecimalError("the slider at " + std::to_string(q.Time) + " ms: " + e.what());
         }
-        note->StartTime = q.Time;
-        note->Key = key;
-        note->HitSound = q.HitSound;
-        note->NewCombo = q.NewCombo;
-        note->SourceObject = &q;
-        note->Beatmap = this;
-        note->BeatLength = uninheritedAt(q.Time).BeatLength;
+        note.StartTime = q.Time;
+        note.Key = key;
+        note.HitSound = q.HitSound;
+        note.NewCombo = q.NewCombo;
+        note.SourceObject = &q;
+        note.BeatLength = uninheritedAt(q.Time).BeatLength;
 
         // Three close notes in a row never share a key.
         if (HitObjects.size() >= 2) {
-            const IBeatmapHitObject& last = *HitObjects.back();
-            const IBeatmapHitObject& beforeLast = *HitObjects[HitObjects.size() - 2];
-            if (last.Key == note->Key && AreClose(last, *note, threshold)) {
-                while (note->Key == last.Key && note->Key == beforeLast.Key) {
-                    note->Key = DrawKey(FirstKey, EndKey, drawn);
-                    drawn = note->Key;
+            const BeatmapNote& last = HitObjects.back();
+            const BeatmapNote& beforeLast = HitObjects[HitObjects.size() - 2];
+            if (last.Key == note.Key && AreClose(last, note, threshold)) {
+                while (note.Key == last.Key && note.Key == beforeLast.Key) {
+                    note.Key = DrawKey(FirstKey, EndKey, drawn);
+                    drawn = note.Key;
                 }
             }
         }
-        HitObjects.push_back(std::move(note));
+        HitObjects.push_back(note);
     }
     BPM = cursor->BeatLength;
 }

@@ -19,14 +19,14 @@ std::unique_ptr<OsuMapLoader> LoadObjects(const std::vector<std::string>& hitObj
 
 std::vector<int32_t> Keys(const pulsorBeatMap& map) {
     std::vector<int32_t> keys;
-    for (const auto& note : map.HitObjects) keys.push_back(note->Key);
+    for (const auto& note : map.HitObjects) keys.push_back(note.Key);
     return keys;
 }
 
-const OsuHoldNote& Hold(const pulsorBeatMap& map, std::size_t index) {
-    const auto* hold = dynamic_cast<const OsuHoldNote*>(map.HitObjects.at(index).get());
-    if (!hold) throw std::logic_error("not a hold note");
-    return *hold;
+const BeatmapNote& Hold(const pulsorBeatMap& map, std::size_t index) {
+    const BeatmapNote& hold = map.HitObjects.at(index);
+    if (!hold.IsHold()) throw std::logic_error("not a hold note");
+    return hold;
 }
 
 TEST(OsuMapLoader, CopiesValuesAndMapsTheGameMode) {
@@ -58,7 +58,7 @@ TEST(OsuMapLoader, MapsMadeForTheGameTakeKeysFromTheGrid) {
     };
     for (const auto& c : cases) {
         auto map = LoadObjects({std::to_string(c.x) + "," + std::to_string(c.y) + ",1000,1,0"}, "Source:pulsor");
-        EXPECT_EQ(map->HitObjects[0]->Key, c.key) << c.x << "," << c.y;
+        EXPECT_EQ(map->HitObjects[0].Key, c.key) << c.x << "," << c.y;
     }
 }
 
@@ -141,7 +141,7 @@ TEST(OsuMapLoader, EveryNoteCarriesTheBeatLengthInForce) {
     auto map = LoadObjects({"0,0,500,1,0", "0,0,1500,1,0", "0,0,2500,1,0"}, "",
                            {"0,500,4,1,0,100,1,0", "1000,-50,4,1,0,100,0,0", "2000,400,4,1,0,100,1,0"});
     std::vector<float> lengths;
-    for (const auto& note : map->HitObjects) lengths.push_back(note->BeatLength);
+    for (const auto& note : map->HitObjects) lengths.push_back(note.BeatLength);
     EXPECT_EQ(lengths, (std::vector<float>{500, 500, 400}));
 }
 
@@ -149,9 +149,9 @@ TEST(OsuMapLoader, AFileWithoutHitObjectsGetsOnePlaceholder) {
     const std::string text = OsuText("", {"0,500,4,1,0,100,1,0"}, {});
     auto map = LoadText(text);
     ASSERT_EQ(map->HitObjects.size(), 1u);
-    EXPECT_NE(dynamic_cast<const OsuHitNote*>(map->HitObjects[0].get()), nullptr);
-    EXPECT_EQ(map->HitObjects[0]->StartTime.ToInt64(), 0);
-    EXPECT_TRUE(map->HitObjects[0]->NewCombo);
+    EXPECT_FALSE(map->HitObjects[0].IsHold());
+    EXPECT_EQ(map->HitObjects[0].StartTime.ToInt64(), 0);
+    EXPECT_TRUE(map->HitObjects[0].NewCombo);
     EXPECT_TRUE(LoadText(text, false)->HitObjects.empty());
 }
 

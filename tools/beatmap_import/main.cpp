@@ -1,6 +1,7 @@
 // starcue-beatmap-import: converts one osu! beatmap file into a duel chart.
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/beatmap_import/ExternalProgram.h"
 #include "tools/beatmap_import/OsuChartConverter.h"
 
 namespace {
@@ -184,10 +186,23 @@ int main(int argc, char** argv) {
         std::cout << Usage;
         return 0;
     }
+    // A stop during the mix ends FFmpeg and removes what the mix left half done; then the tool
+    // ends by the same signal, so that whoever started it sees that it was stopped.
+    std::optional<starcue::StopSignals> stop;
+    if (options.mixHitSounds) stop.emplace();
+    int status = 1;
     try {
-        return Run(options);
+        status = Run(options);
+    } catch (const starcue::ProgramInterrupted& stopped) {
+        std::cerr << "starcue-beatmap-import: stopped by signal " << stopped.signal << "; the voices track was not made\n";
     } catch (const std::exception& e) {
         std::cerr << "starcue-beatmap-import: " << e.what() << '\n';
-        return 1;
     }
+    int signal = starcue::StopSignals::Received();
+    stop.reset();
+    if (signal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return status;
 }

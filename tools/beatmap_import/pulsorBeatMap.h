@@ -1,7 +1,7 @@
 #pragma once
 // The game-side beatmap model that the import tool converts from: descriptive and difficulty
 // values, the timing points and one note per parsed hit object. Times are exact decimals in ms.
-// The model owns its notes and the parsed file they came from; notes point back at both, so a
+// The model owns its notes and the parsed file they came from; notes point into that file, so a
 // model is neither copied nor moved once built.
 #include <cstdint>
 #include <memory>
@@ -17,38 +17,28 @@ namespace starcue {
 
 enum class OsuGameMode { Standard = 0, Mania = 1, CTB = 2, Taiko = 3 };
 
-class pulsorBeatMap;
+// The two kinds of note: a single hit, or a note with a length (sliders, spinners, hold notes).
+enum class NoteKind : uint8_t { OsuHitNote, OsuHoldNote };
 
-// A note of the model: a single hit (OsuHitNote) or a note with a length (OsuHoldNote).
-class IBeatmapHitObject {
-public:
-    virtual ~IBeatmapHitObject() = default;
-
-    Decimal EndTime() const { return endTime == Decimal() ? StartTime : endTime; }
+// A note of the model, a plain value of 88 bytes. Hits keep Length, Repeats and their end at 0.
+struct BeatmapNote {
+    bool IsHold() const { return Kind == NoteKind::OsuHoldNote; }
+    Decimal EndTime() const { return endTime.IsZero() ? StartTime : endTime; }
     void SetEndTime(const Decimal& value) { endTime = value; }   // 0 means none
 
     Decimal StartTime;                           // ms
+    Decimal Length;                              // ms, holds only
     int32_t Key = 0;                             // key code, 97 to 105
     engine::Vector2 Position;
     int32_t HitSound = 0;
-    bool NewCombo = false;
     float BeatLength = 0;                        // ms per beat of the uninherited point in force
+    int32_t Repeats = 0;                         // sliders only
+    NoteKind Kind = NoteKind::OsuHitNote;
+    bool NewCombo = false;
     const OsuHitObject* SourceObject = nullptr;  // owned by the model's parsed file
-    const pulsorBeatMap* Beatmap = nullptr;
-
-protected:
-    IBeatmapHitObject() = default;
 
 private:
     Decimal endTime;
-};
-
-class OsuHitNote final : public IBeatmapHitObject {};
-
-class OsuHoldNote final : public IBeatmapHitObject {
-public:
-    Decimal Length;        // ms
-    int32_t Repeats = 0;   // sliders only
 };
 
 class pulsorBeatMap {
@@ -83,7 +73,7 @@ public:
     std::vector<std::string> Tags;
     float BPM = 0;   // a beat length in ms, not beats per minute
     int64_t MSPB = 0;
-    std::vector<std::unique_ptr<IBeatmapHitObject>> HitObjects;
+    std::vector<BeatmapNote> HitObjects;
     std::string SongPath;
     float HPDrainRate = 0;
     float OverallDifficulty = 0;

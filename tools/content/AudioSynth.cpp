@@ -142,6 +142,7 @@ std::vector<std::pair<std::string, std::vector<float>>> RenderEffects() {
     std::vector<std::pair<std::string, std::vector<float>>> effects;
     effects.emplace_back("confirmMenu", chime({76, 83}, 0.07, 0.22));
     effects.emplace_back("clickText", chime({88}, 0, 0.05));
+    effects.emplace_back("pixelText", chime({93}, 0, 0.03));  // the dialogue box's voice blip
     effects.emplace_back("se_bt", chime({84}, 0, 0.06));
     effects.emplace_back("se_bt_ok", chime({84, 91}, 0.05, 0.1));
     effects.emplace_back("se_bt_cancel", chime({79, 72}, 0.05, 0.1));

@@ -3,19 +3,29 @@
 // Everything is made here from numbers; the same program always writes the same bytes.
 //
 //   starcue-content <output folder>      (the repository's resources/ is its committed output)
+//   starcue-content --server <folder> <base address>
+//                                        a demo content server folder: catalogues naming the
+//                                        base address, a song that is not built in (a stage
+//                                        bundle per difficulty), its week pack, a character
+//                                        bundle and a picture; serve it with any static web
+//                                        server (python3 -m http.server) at that address
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/storage/BundleWriter.h"
 #include "tools/content/AudioSynth.h"
+#include "tools/content/Cosmetics.h"
 #include "tools/content/PlayLook.h"
 #include "tools/content/PngWriter.h"
 
@@ -419,6 +429,14 @@ const std::vector<SingerSpec>& Singers() {
         {"bf", {{60, 140, 230, 255}, {250, 220, 190, 255}, {40, 60, 120, 255}, {90, 220, 255, 255}}, false, "hey"},
         {"dad", {{150, 70, 190, 255}, {235, 205, 185, 255}, {70, 30, 90, 255}, {255, 120, 200, 255}}, false, "taunt"},
         {"gf", {{225, 70, 90, 255}, {250, 225, 200, 255}, {110, 40, 50, 255}, {255, 210, 90, 255}}, true, "cheer"},
+        // The selectable singers of each role besides the stage's own.
+        {"bf-neon", {{40, 200, 190, 255}, {250, 220, 190, 255}, {20, 90, 100, 255}, {255, 90, 220, 255}}, false, "hey"},
+        {"bf-sun", {{250, 160, 40, 255}, {245, 210, 170, 255}, {130, 70, 20, 255}, {255, 240, 120, 255}}, false, "hey"},
+        {"bf-star", {{250, 230, 90, 255}, {240, 200, 160, 255}, {90, 60, 150, 255}, {120, 200, 255, 255}}, false, "hey"},
+        {"gf-mint", {{110, 220, 160, 255}, {250, 225, 200, 255}, {40, 110, 80, 255}, {250, 250, 250, 255}}, true, "cheer"},
+        {"gf-rose", {{240, 120, 170, 255}, {245, 215, 195, 255}, {120, 40, 80, 255}, {255, 230, 120, 255}}, true, "cheer"},
+        {"op-storm", {{90, 110, 200, 255}, {220, 210, 220, 255}, {40, 40, 90, 255}, {240, 250, 120, 255}}, false, "taunt"},
+        {"op-ember", {{200, 60, 40, 255}, {235, 195, 170, 255}, {80, 20, 20, 255}, {255, 170, 60, 255}}, false, "taunt"},
     };
     return singers;
 }
@@ -543,8 +561,8 @@ Json SingerEntity(StageIds& ids, const PlacedSinger& s, int* entityId, int* char
     components.push_back({{"type", "Animator"}, {"id", animator}, {"fields", {{"runtimeAnimatorController", Resource("chars/" + s.sheet)}}}});
     Json fields;
     fields["animator"] = Ref(animator);
-    if (s.sheet != "gf") fields["idleClip"] = Resource("chars/" + s.sheet + "_idle");
-    else fields["idleClip"] = Resource("chars/gf_danceLeft");
+    const bool dancer = s.sheet.rfind("gf", 0) == 0;
+    fields["idleClip"] = Resource("chars/" + s.sheet + (dancer ? "_danceLeft" : "_idle"));
     fields["danceEveryNumBeats"] = 2;
     fields["offsetShowCam"] = 1;
     fields["footTranform"] = Ref(footTransform);
@@ -598,6 +616,37 @@ Json Stage(const SongSpec& song) {
     return {{"root", std::move(stage)}};
 }
 
+// --- selectable singers ------------------------------------------------------------------------
+
+// Every selectable singer's template ("chars/" + id, the records' template folder), its record,
+// icon and collection entry; the stage's own singers are the "default-" ones of their role.
+void WriteCharacters(const fs::path& out) {
+    struct Selectable {
+        std::string id, sheet, role;
+        bool eventOnly;
+    };
+    const Selectable selectable[] = {
+        {"default-bf", "bf", "boyfriends", false}, {"bf-neon", "bf-neon", "boyfriends", false},
+        {"bf-sun", "bf-sun", "boyfriends", false},   {"bf-star", "bf-star", "boyfriends", false},
+        {"default-gf", "gf", "girlfriends", false}, {"gf-mint", "gf-mint", "girlfriends", false},
+        {"gf-rose", "gf-rose", "girlfriends", false}, {"default-op", "dad", "opponents", false},
+        {"op-storm", "op-storm", "opponents", false},    {"op-ember", "op-ember", "opponents", true},
+    };
+    std::vector<CosmeticSinger> singers;
+    for (const Selectable& s : selectable) {
+        const std::string& sheet = s.sheet;
+        auto spec = std::find_if(Singers().begin(), Singers().end(), [&](const SingerSpec& known) { return known.id == sheet; });
+        if (spec == Singers().end()) throw std::runtime_error("no singer sheet " + sheet);
+        StageIds ids;
+        int entity = 0, character = 0;
+        const bool player = s.role == "boyfriends";
+        Json singer = SingerEntity(ids, {s.id, sheet, 0.f, 0.f, 20, player, spec->palette.body}, &entity, &character);
+        WriteJson(out / "chars" / (s.id + ".json"), {{"root", std::move(singer)}}, 1);
+        singers.push_back({s.id, s.role, spec->palette.body, spec->palette.head, spec->palette.accent, s.eventOnly});
+    }
+    WriteCosmetics(out, singers);
+}
+
 // --- everything --------------------------------------------------------------------------------
 
 void Generate(const fs::path& out) {
@@ -641,10 +690,127 @@ void Generate(const fs::path& out) {
         WriteJson(out / "chars" / (singer.id + ".controller"), controller, 1);
         // The clip whose length sets the idle speed, as a stand-alone asset for the stage file.
         const Json& idle = controller["clips"][0];
-        std::string idleName = singer.dancer ? "gf_danceLeft" : singer.id + "_idle";
+        std::string idleName = singer.id + (singer.dancer ? "_danceLeft" : "_idle");
         WriteJson(out / "chars" / (idleName + ".anim"), idle, 1);
     }
+    WriteCharacters(out);
     WritePlayLook(out);
+    fs::remove_all(scratch);
+}
+
+// --- the demo content server ------------------------------------------------------------------
+
+// A song that is not built in: the server holds its stage bundles.
+const SongSpec& DownloadableSong() {
+    static const SongSpec song{"night-signal", "Night Signal", "Lumi", 3, 128, 12, true, ChartFormat::Duel, {}, true, false, 65, 71, 1.1f};
+    return song;
+}
+
+// Every file below `folder` as a bundle entry named by its path there, in name order.
+std::vector<engine::BundleEntry> EntriesBelow(const fs::path& folder) {
+    std::vector<engine::BundleEntry> entries;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        entries.push_back({fs::relative(file.path(), folder).generic_string(), std::move(data)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    return entries;
+}
+
+void WriteBundle(const fs::path& file, const std::vector<engine::BundleEntry>& entries) {
+    fs::create_directories(file.parent_path());
+    if (!engine::BundleWriter::Write(file, entries)) throw std::runtime_error("cannot write " + file.string());
+}
+
+// The song's stage under the template name, with its charts and audio in the same bundle.
+void WriteSongFiles(const fs::path& staging, const SongSpec& song, const std::string& templateName, const fs::path& scratch) {
+    Chart chart = MakeChart(song);
+    Json stage = Stage(song);
+    stage["root"]["name"] = templateName;
+    Json charts = Json::array();
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        std::string name = song.id + Suffix(difficulty);
+        WriteText(staging / "Level" / (name + ".json"), DuelChart(song, chart, difficulty).dump() + "\n");
+        charts.push_back(Resource("Level/" + name));
+    }
+    stage["root"]["components"][0]["fields"]["noteDatas"] = std::move(charts);
+    WriteJson(staging / (templateName + ".json"), stage, 1);
+    SongSound sound = Sound(song, chart);
+    EncodeMp3(RenderInstrumental(sound), staging / "MusicData" / (song.id + "_Inst.mp3"), scratch);
+    EncodeMp3(RenderVoices(sound), staging / "MusicData" / (song.id + "_Voices.mp3"), scratch);
+}
+
+Json DownloadableCatalogueSong(const SongSpec& song, const std::string& base, double megabytes) {
+    Json s = CatalogueSong(song, false);
+    s["isIncludeInBuild"] = false;
+    s["unlockType"] = 0;
+    s["unlock"] = true;
+    s["bundleFileSize"] = std::round(megabytes * 100) / 100;
+    Json urls = Json::array();
+    const char* bundles[4] = {"", "/songs/" "night-signal.bundle", "/songs/" "night-signal-hard.bundle", ""};
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+        std::string address = bundles[difficulty][0] ? base + bundles[difficulty] : "";
+        urls.push_back({{"difficultMode", difficulty}, {"assetUrl", address}});
+    }
+    s["songUrlCollection"] = {{"songUrls", std::move(urls)}};
+    return s;
+}
+
+void GenerateServer(const fs::path& out, const std::string& base) {
+    fs::path scratch = out / ".scratch";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const SongSpec& song = DownloadableSong();
+
+    // A stage bundle per difficulty: normal serves easy and hell too, hard has its own.
+    for (const std::string& templateName : {song.id, song.id + "-hard"}) {
+        fs::path staging = scratch / templateName;
+        WriteSongFiles(staging, song, templateName, scratch);
+        WriteBundle(out / "songs" / (templateName + ".bundle"), EntriesBelow(staging));
+    }
+    // The week's install-time pack holds the same stages.
+    {
+        fs::path staging = scratch / "week";
+        WriteSongFiles(staging, song, song.id, scratch);
+        WriteBundle(out / "weeks" / ("week" + std::to_string(song.week) + ".bundle"), EntriesBelow(staging));
+    }
+    const double megabytes = static_cast<double>(fs::file_size(out / "songs" / (song.id + ".bundle"))) / (1024.0 * 1024.0);
+
+    std::vector<const SongSpec*> builtIn;
+    for (const auto& s : Songs()) builtIn.push_back(&s);
+    Json main = Catalogue(builtIn, false, true);
+    main["listSong"].push_back(DownloadableCatalogueSong(song, base, megabytes));
+    main["weeksRelationships"][1]["nextWeeksId"] = Json::array({"week3"});
+    main["weeksRelationships"][1]["nextWeeksIdCanUnlock"] = Json::array({"week3"});
+    main["weeksRelationships"].push_back({{"weekId", "week3"}, {"nextWeeksId", Json::array()}, {"previousWeeksId", {"week2"}},
+                                         {"nextWeeksIdCanUnlock", Json::array()}});
+    main["cloudSongDataUrl"] = base + "/catalogues/SongData.bundle";
+    WriteBundle(out / "catalogues" / "SongData.bundle", {{"SongData.asset", main.dump(2) + "\n"}});
+    Json ads = Catalogue({&Songs()[4]}, true, false);
+    ads["cloudSongDataUrl"] = base + "/catalogues/SongDataAds.bundle";
+    WriteBundle(out / "catalogues" / "SongDataAds.bundle", {{"SongDataAds.asset", ads.dump(2) + "\n"}});
+
+    // A singer with its own bundle: its sheet, controller and template.
+    {
+        fs::path staging = scratch / "character";
+        const SingerSpec pico{"pico", {{240, 150, 60, 255}, {250, 220, 190, 255}, {120, 70, 30, 255}, {120, 255, 140, 255}}, false, "shoot"};
+        WriteSheet(staging, pico);
+        WriteJson(staging / "chars" / "pico.controller", Controller(pico), 1);
+        StageIds ids;
+        int entity = 0, character = 0;
+        Json singer = SingerEntity(ids, {"pico", "pico", 0.f, 0.f, 20, true, {240, 150, 60, 255}}, &entity, &character);
+        singer["components"][2]["fields"].erase("idleClip");
+        WriteJson(staging / "Chars" / "pico.json", {{"root", std::move(singer)}}, 1);
+        WriteBundle(out / "characters" / "pico.bundle", EntriesBelow(staging));
+    }
+
+    // A banner picture.
+    Canvas banner(320, 100);
+    for (int y = 0; y < 100; ++y) banner.FillRect(0, y, 320, 1, Rgba{static_cast<uint8_t>(40 + y), 30, static_cast<uint8_t>(120 + y), 255});
+    banner.FillEllipse(160, 50, 60, 30, Rgba{255, 210, 90, 255});
+    WriteBytes(out / "images" / "banner.png", banner.EncodePng());
     fs::remove_all(scratch);
 }
 
@@ -652,14 +818,22 @@ void Generate(const fs::path& out) {
 }  // namespace starcue::content
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: starcue-content <output folder>\n";
+    const bool server = argc == 4 && std::string(argv[1]) == "--server";
+    if (argc != 2 && !server) {
+        std::cerr << "usage: starcue-content <output folder>\n"
+                     "       starcue-content --server <folder> <base address, e.g. http://127.0.0.1:8000>\n";
         return 2;
     }
     try {
-        fs::path out = argv[1];
+        fs::path out = argv[server ? 2 : 1];
         fs::create_directories(out);
-        starcue::content::Generate(out);
+        if (server) {
+            std::string base = argv[3];
+            while (!base.empty() && base.back() == '/') base.pop_back();
+            starcue::content::GenerateServer(out, base);
+        } else {
+            starcue::content::Generate(out);
+        }
     } catch (const std::exception& e) {
         std::cerr << "starcue-content: " << e.what() << "\n";
         return 1;

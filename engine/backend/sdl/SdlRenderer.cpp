@@ -19,6 +19,9 @@ namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 constexpr int kTextKeepFrames = 120;  // a text run unused this long is dropped
+// Textures and the off-screen picture are kept as ARGB8888, the layout of desktop window
+// surfaces, for which SDL's software renderer has its fast blending blits.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 }  // namespace
 
 struct SdlRenderer::Caches {
@@ -36,6 +39,13 @@ struct SdlRenderer::Caches {
     std::map<const Texture*, Uploaded> textures;
     std::unordered_map<std::string, TextEntry> texts;
     SDL_Texture* white = nullptr;
+    std::vector<uint8_t> upload;  // pixels converted for the texture being uploaded
+    struct {
+        SDL_Texture* texture = nullptr;
+        const DrawCommand* clipOf = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    } batch;  // kept so its memory serves every frame
 
     ~Caches() {
         for (auto& [k, u] : textures) SDL_DestroyTexture(u.texture);
@@ -47,7 +57,7 @@ struct SdlRenderer::Caches {
 SdlRenderer::SdlRenderer(SDL_Renderer* r) : target(r), caches(std::make_unique<Caches>()) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, kPixelFormat);
     if (!surface) {
         Log::Error(std::string("cannot make an off-screen picture: ") + SDL_GetError());
         return nullptr;
@@ -73,7 +83,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Present(const DrawList& frame) {
     Draw(frame);
     if (!pendingShot.empty()) {
-        SaveScreenshot(pendingShot);
+        shotWritten = SaveScreenshot(pendingShot);
         pendingShot.clear();
     }
     if (!offscreen) SDL_RenderPresent(target);
@@ -95,7 +105,7 @@ void SdlRenderer::Draw(const DrawList& frame) {
     SDL_RenderClear(target);
 
     if (!caches->white) {
-        caches->white = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        caches->white = SDL_CreateTexture(target, kPixelFormat, SDL_TEXTUREACCESS_STATIC, 1, 1);
         const Uint32 px = 0xFFFFFFFFu;
         SDL_UpdateTexture(caches->white, nullptr, &px, 4);
         SDL_SetTextureBlendMode(caches->white, SDL_BLENDMODE_BLEND);
@@ -108,9 +118,14 @@ void SdlRenderer::Draw(const DrawList& frame) {
         auto alive = u.source.lock();
         if (!u.texture || alive.get() != t || u.version != t->version()) {
             if (u.texture) SDL_DestroyTexture(u.texture);
-            u.texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, std::max(t->width(), 1),
+            u.texture = SDL_CreateTexture(target, kPixelFormat, SDL_TEXTUREACCESS_STATIC, std::max(t->width(), 1),
                                           std::max(t->height(), 1));
-            if (u.texture && t->width() > 0) SDL_UpdateTexture(u.texture, nullptr, t->pixels().data(), t->width() * 4);
+            if (u.texture && t->width() > 0 && t->height() > 0) {
+                caches->upload.resize(t->pixels().size());
+                SDL_ConvertPixels(t->width(), t->height(), SDL_PIXELFORMAT_RGBA32, t->pixels().data(), t->width() * 4, kPixelFormat,
+                                  caches->upload.data(), t->width() * 4);
+                SDL_UpdateTexture(u.texture, nullptr, caches->upload.data(), t->width() * 4);
+            }
             if (u.texture) SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
             u.source = frame.textures[static_cast<size_t>(c.texture)];
             u.version = t->version();
@@ -132,8 +147,32 @@ void SdlRenderer::Draw(const DrawList& frame) {
         SDL_RenderSetClipRect(target, &r);
     };
 
+    // Quads that share a texture and a clip are drawn by one geometry call, their colours in
+    // the vertices: far fewer calls into SDL, and no texture state changes between sprites.
+    auto& batch = caches->batch;
+    auto sameClip = [](const DrawCommand& a, const DrawCommand& b) {
+        return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
+    };
+    auto flush = [&] {
+        if (batch.vertices.empty()) return;
+        setClip(*batch.clipOf);
+        SDL_SetTextureColorMod(batch.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batch.texture, 255);
+        SDL_RenderGeometry(target, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+        batch.vertices.clear();
+        batch.indices.clear();
+    };
+    // SDL's software renderer costs by the pixel, not by the call: a batch is no faster there,
+    // its triangles are slower than a copy for turned sprites, and it rounds the edges of scaled
+    // ones differently. It draws sprite by sprite; renderers on a GPU get the batches.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target, &info);
+    const bool batchQuads = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+
     std::vector<SDL_Vertex> verts;
     for (const DrawCommand& c : frame.commands) {
+        if (c.kind != DrawKind::Quad) flush();
         switch (c.kind) {
             case DrawKind::Clear: {
                 SDL_RenderSetClipRect(target, nullptr);
@@ -145,7 +184,6 @@ void SdlRenderer::Draw(const DrawList& frame) {
                 break;
             }
             case DrawKind::Quad: {
-                setClip(c);
                 SDL_Color col = ToSdl(c.color);
                 Vector2 e0 = c.quad[1] - c.quad[0], e1 = c.quad[3] - c.quad[0];
                 float w = e0.magnitude(), h = e1.magnitude();
@@ -156,6 +194,8 @@ void SdlRenderer::Draw(const DrawList& frame) {
                 bool axisAligned = rectangular && std::fabs(e0.y) < 1e-4f && e0.x > 0 && cross > 0;
                 if (c.texture < 0 && axisAligned) {
                     // Plain rectangles are filled directly (fast on the software renderer).
+                    flush();
+                    setClip(c);
                     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(target, col.r, col.g, col.b, col.a);
                     SDL_FRect r{c.quad[0].x, H - c.quad[0].y - h, w, h};
@@ -163,6 +203,19 @@ void SdlRenderer::Draw(const DrawList& frame) {
                     break;
                 }
                 SDL_Texture* tex = textureFor(c);
+                if (batchQuads) {
+                    if (!batch.vertices.empty() && (batch.texture != tex || !sameClip(*batch.clipOf, c))) flush();
+                    if (batch.vertices.empty()) {
+                        batch.texture = tex;
+                        batch.clipOf = &c;
+                    }
+                    const Vector2 uvs[4] = {{c.uv.x, c.uv.y}, {c.uv.xMax(), c.uv.y}, {c.uv.xMax(), c.uv.yMax()}, {c.uv.x, c.uv.yMax()}};
+                    const int first = static_cast<int>(batch.vertices.size());
+                    for (int i = 0; i < 4; ++i) batch.vertices.push_back({{c.quad[i].x, H - c.quad[i].y}, col, {uvs[i].x, 1.f - uvs[i].y}});
+                    for (int i : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(first + i);
+                    break;
+                }
+                setClip(c);
                 SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
                 SDL_SetTextureAlphaMod(tex, col.a);
                 int tw = 1, th = 1;
@@ -239,6 +292,7 @@ void SdlRenderer::Draw(const DrawList& frame) {
             }
         }
     }
+    flush();
     SDL_RenderSetClipRect(target, nullptr);
 
     // Forget textures that died and texts not shown for a while.
@@ -274,10 +328,27 @@ std::vector<uint8_t> SdlRenderer::ReadPixels(int& width, int& height) const {
     return pixels;
 }
 
+std::string SdlRenderer::ScreenshotTargetProblem(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (file.empty() || !file.has_filename()) return "no file name";
+    if (fs::is_directory(file, ec)) return "it is a folder";
+    fs::path folder = file.parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    return {};
+}
+
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
+    if (std::string problem = ScreenshotTargetProblem(file); !problem.empty()) {
+        Log::Error("cannot write screenshot " + file.string() + ": " + problem);
+        return false;
+    }
     int w = 0, h = 0;
     std::vector<uint8_t> pixels = ReadPixels(w, h);
-    if (pixels.empty()) return false;
+    if (pixels.empty()) {
+        Log::Error("cannot write screenshot " + file.string() + ": nothing was drawn");
+        return false;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error(std::string("cannot save screenshot: ") + SDL_GetError());
@@ -287,12 +358,17 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) const {
     std::filesystem::path temp = file;
     temp += ".part";
     bool ok = IMG_SavePNG(s, temp.c_str()) == 0;
+    std::string why = ok ? "" : IMG_GetError();
     SDL_FreeSurface(s);
     std::error_code ec;
-    if (ok) std::filesystem::rename(temp, file, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temp, ec);
-        Log::Error("cannot write screenshot " + file.string() + ": " + (ok ? ec.message() : std::string(IMG_GetError())));
+    if (ok) {
+        std::filesystem::rename(temp, file, ec);
+        if (ec) why = ec.message();
+    }
+    if (!why.empty() || ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        Log::Error("cannot write screenshot " + file.string() + ": " + (why.empty() ? "it could not be written" : why));
         return false;
     }
     Log::Info("screenshot written to " + file.string());

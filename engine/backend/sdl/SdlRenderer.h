@@ -31,11 +31,18 @@ public:
 
     // The last drawn picture, RGBA rows from the top; empty when nothing was drawn.
     std::vector<uint8_t> ReadPixels(int& width, int& height) const;
-    // Writes the last drawn picture as PNG; false (logged) when it cannot.
+    // Writes the last drawn picture as PNG; false (logged) when it cannot: no picture yet, no
+    // file name, a folder in the way, a missing folder, no room or no permission.
     bool SaveScreenshot(const std::filesystem::path& file) const;
+    // Why a screenshot could not go to `file`, checked before anything is drawn; empty when it can.
+    static std::string ScreenshotTargetProblem(const std::filesystem::path& file);
     // Asks for the next presented frame to be saved (before a window shows it).
-    void RequestScreenshot(std::filesystem::path file) { pendingShot = std::move(file); }
+    void RequestScreenshot(std::filesystem::path file) {
+        pendingShot = std::move(file);
+        shotWritten = false;
+    }
     bool screenshotPending() const { return !pendingShot.empty(); }
+    bool screenshotWritten() const { return shotWritten; }  // the last requested one
 
     SDL_Renderer* renderer() const { return target; }
 
@@ -46,6 +53,7 @@ private:
     bool ownsRenderer = false;
     std::unique_ptr<Caches> caches;
     std::filesystem::path pendingShot;
+    bool shotWritten = false;
     int frameCounter = 0;
 };
 

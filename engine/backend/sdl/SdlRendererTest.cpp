@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl/SdlInputSource.h"
+#include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Text.h"
@@ -73,8 +74,33 @@ TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheFrame) {
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->width(), 720);
     EXPECT_EQ(t->GetPixel(10, 10), Color::blue());
+    EXPECT_TRUE(r->screenshotWritten());
     std::filesystem::remove(file);
-    EXPECT_FALSE(r->SaveScreenshot("/nonexistent/dir/shot.png"));
+}
+
+TEST_F(SdlRendererTest, ScreenshotThatCannotBeWrittenIsReportedAsAFailure) {
+    MakeCamera();
+    auto r = SdlRenderer::CreateOffscreen(64, 64);
+    ASSERT_NE(r, nullptr);
+    const auto folder = std::filesystem::temp_directory_path();
+    struct Case { std::filesystem::path file; const char* why; };
+    const Case cases[] = {
+        {folder, "it is a folder"},
+        {"", "no file name"},
+        {"/nonexistent/dir/shot.png", "does not exist"},
+    };
+    r->Present(Frame());
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(r->SaveScreenshot(c.file)) << c.file;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.why)) << c.file;
+        EXPECT_FALSE(log.Contains("Success")) << c.file;
+        EXPECT_NE(SdlRenderer::ScreenshotTargetProblem(c.file), "") << c.file;
+    }
+    r->RequestScreenshot(folder);
+    r->Present(Frame());
+    EXPECT_FALSE(r->screenshotWritten()) << "a requested shot that failed says so";
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the folder is left as it was";
 }
 
 TEST_F(SdlRendererTest, WindowEventsBecomeInputEvents) {

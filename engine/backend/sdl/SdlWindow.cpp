@@ -23,10 +23,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // A software renderer's frame goes to the display as it is (shared memory under X11), not
+    // through an OpenGL texture: that detour costs more than it saves where there is no GPU.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = options.software || (driver && SDL_strcasecmp(driver, "software") == 0);
+    auto presentDirectly = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
+    if (software) presentDirectly();
     Uint32 rflags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     w->sdlRenderer = SDL_CreateRenderer(w->win, -1, rflags);
-    if (!w->sdlRenderer && !options.software) w->sdlRenderer = SDL_CreateRenderer(w->win, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->sdlRenderer && !options.software) {
+        presentDirectly();
+        w->sdlRenderer = SDL_CreateRenderer(w->win, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->sdlRenderer) {
         Log::Warning(std::string("cannot draw in the window: ") + SDL_GetError());
         SDL_DestroyWindow(w->win);

@@ -1,0 +1,68 @@
+// The dressing screen as built: each tab opens its own list only, filled from the packaged
+// collections; the player's singer list has every packaged player singer, the note list its
+// colour picker.
+#include "menus/SelectCharacterScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/prefab/Prefab.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/Button.h"
+#include "menus/ScreenTestSupport.h"
+#include "menus/UiPrefabs.h"
+#include "stage/ListNoteSelect.h"
+#include "stage/SelectCharacterViewUI.h"
+#include "stage/StageComponents.h"
+
+namespace starcue {
+namespace {
+
+class SelectCharacterScreenTest : public testing::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::Resources::SetRoot(PackagedResources());
+        engine::Prefab::RegisterAssetKind();
+        engine::RegisterRenderComponents();
+        engine::RegisterRenderAssets();
+        engine::RegisterAnimationComponents();
+        engine::RegisterAnimationAssets();
+        RegisterStageComponents();
+        RegisterStageAssets();
+        GameConfig::TOUCH_EFFECT_CLOUD_URL.swap(savedUrl);
+    }
+    void TearDown() override {
+        GameConfig::TOUCH_EFFECT_CLOUD_URL.swap(savedUrl);
+        engine::Resources::UnloadAll();
+        ScreenTest::TearDown();
+    }
+    std::string savedUrl;  // empty while the test runs: nothing is fetched
+};
+
+TEST_F(SelectCharacterScreenTest, EachTabOpensItsOwnListFilledFromThePackagedCollections) {
+    auto* canvas = engine::GameObject::Create("Canvas", nullptr, engine::TransformKind::Rect);
+    UiPrefabs::OverlayCanvas(canvas, 0);
+    SelectCharacterViewUI* view = SelectCharacterScreen::Build(canvas->transform(), false);
+    engine::Engine::RunFrames(2);
+    const std::vector<std::pair<std::string, CharacterSelect*>> tabs = {
+        {"TabSingers", view->listBoyfriends.get()}, {"TabNotes", view->listNotes.get()}, {"TabHealth bars", view->listHealthBars.get()}};
+    for (const auto& [tab, list] : tabs) {
+        canvas->transform()->Find(std::string("SelectCharacter/") + tab)->gameObject()->GetComponent<engine::Button>()->Press();
+        engine::Engine::RunFrames(5);
+        EXPECT_TRUE(list->gameObject()->activeInHierarchy()) << tab;
+        for (const auto& [other, otherList] : tabs) {
+            if (otherList != list) {
+                EXPECT_FALSE(otherList->gameObject()->activeSelf()) << tab << " hides " << other;
+            }
+        }
+        EXPECT_GE(list->Cells().size(), 3u) << tab;
+    }
+    EXPECT_EQ(view->listBoyfriends->Cells().size(), 4u);
+    ASSERT_TRUE(static_cast<ListNoteSelect*>(view->listNotes.get())->colorPicker);
+}
+
+}  // namespace
+}  // namespace starcue
