@@ -23,6 +23,19 @@ void IAdvertService::RewardedAd(std::function<void()> onReward, std::function<vo
     }
 }
 
+void IAdvertService::RewardedInterstitial(std::function<void()> onReward, std::function<void()> onFail, std::function<void()> onSkip) {
+    if (IAdvertService* service = ServicePort<IAdvertService>::Get()) {
+        service->ShowRewardedInterstitialAd(std::move(onReward), std::move(onFail), std::move(onSkip));
+    } else if (onFail) {
+        onFail();
+    }
+}
+
+bool IAdvertService::RewardedInterstitialReady() {
+    IAdvertService* service = ServicePort<IAdvertService>::Get();
+    return service && service->IsRewardedInterstitialAdReady();
+}
+
 void IAdvertService::Interstitial(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed) {
     if (IAdvertService* service = ServicePort<IAdvertService>::Get()) {
         service->ShowAdsAndLoading(isMain, std::move(onResult), std::move(onClosed));

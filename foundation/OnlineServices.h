@@ -31,10 +31,19 @@ public:
     virtual void ShowAdsAndLoading(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed) = 0;
     virtual void showBannerView(bool inGame) = 0;
     virtual void hideBannerView(bool force) = 0;
+    // A rewarded interstitial when one is ready; `onFail` at once when none is.
+    virtual void ShowRewardedInterstitialAd(std::function<void()> /*onReward*/, std::function<void()> onFail,
+                                            std::function<void()> /*onSkip*/) {
+        if (onFail) onFail();
+    }
+    // One is loaded and fresh; otherwise one is requested and the answer is false.
+    virtual bool IsRewardedInterstitialAdReady() { return false; }
 
     // Through the provided service; without one: failure at once, no result shown, no banner.
     static void RewardedAd(std::function<void()> onReward, std::function<void()> onFailure);
     static void RewardedAd(std::function<void()> onReward, std::function<void()> onFailure, std::function<void()> onSkip);
+    static void RewardedInterstitial(std::function<void()> onReward, std::function<void()> onFail, std::function<void()> onSkip);
+    static bool RewardedInterstitialReady();
     static void Interstitial(bool isMain, std::function<void(bool)> onResult, std::function<void()> onClosed);
     static void ShowBanner(bool inGame);
     static void HideBanner(bool force);

@@ -121,4 +121,27 @@ std::string TextUtils::RemoveVietnameseMarks(std::string_view text) {
     return result;
 }
 
+std::string TextUtils::FillIndexed(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{') {
+            const size_t close = pattern.find('}', i);
+            if (close != std::string_view::npos) {
+                const std::string_view inside = pattern.substr(i + 1, close - i - 1);
+                const std::string_view number = inside.substr(0, inside.find(':'));
+                if (!number.empty() && number.size() < 4 && number.find_first_not_of("0123456789") == std::string_view::npos) {
+                    const size_t index = static_cast<size_t>(std::stoul(std::string(number)));
+                    if (index < args.size()) {
+                        out += args[index];
+                        i = close;
+                        continue;
+                    }
+                }
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
 }  // namespace starcue

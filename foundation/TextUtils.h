@@ -2,6 +2,7 @@
 // Text checks and foldings shared by forms, song search and sorting.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace starcue {
 
@@ -17,6 +18,10 @@ public:
 
     // The same text as FormatUtility::FormatThousands.
     static std::string FormatThousands(double value);
+
+    // A translated pattern with its numbered places ("{0}", "{1:#,###0}") filled by the already
+    // formatted arguments; a place without an argument stays as it is.
+    static std::string FillIndexed(std::string_view pattern, const std::vector<std::string>& args);
 
     // UTF-8 text with the Vietnamese marked vowels and the d with stroke, in both cases, folded
     // to plain letters: "Tiếng Việt" -> "Tieng Viet", "ĐẠI" -> "DAI". Other characters, and bytes

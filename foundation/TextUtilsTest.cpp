@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 namespace starcue {
 namespace {
@@ -58,6 +61,19 @@ TEST(TextUtils, RemovesVietnameseMarks) {
         {"\xE1\xBA x \xFF", "\xE1\xBA x \xFF"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextUtils::RemoveVietnameseMarks(c.text), c.plain) << c.text;
+}
+
+TEST(TextUtils, FillsNumberedPlacesWithTheirArguments) {
+    struct Case { const char* pattern; const char* filled; };
+    const std::vector<std::string> args{"1,200", "7", "<b>"};
+    const Case cases[] = {
+        {"Score:{0} - High score: {1}", "Score:1,200 - High score: 7"},
+        {"{0:#,###0} {1:0.#}", "1,200 7"},   // the format part was applied by the caller
+        {"{2}{2}", "<b><b>"},
+        {"{3} and {x} and {", "{3} and {x} and {"},  // nothing to put there: kept
+        {"{99999999999999999999}", "{99999999999999999999}"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextUtils::FillIndexed(c.pattern, args), c.filled) << c.pattern;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(OnlineComponentsTest, LowerFoldersReachTheOnlineServicesThroughTheirPorts
     EXPECT_EQ(IRemoteConfig::RemoteInt("OLSBT", 1), 0) << "remote integers before remote configuration woke";
 
     auto& ads = engine::Services::SetAdverts(std::make_unique<engine::LocalAdvertService>());
-    ads.FailNextLoads(1);
+    ads.FailNextLoads(3);  // no rewarded advert, rewarded interstitial or interstitial
     bool failed = false;
     IAdvertService::RewardedAd([] {}, [&] { failed = true; });
     EXPECT_FALSE(failed) << "the advert manager answers once the advert service did";

@@ -297,8 +297,10 @@ public:
     void OnEndAdvertResult(bool shown);
     void OnEndAdvertClosed();
     virtual void OnEndAnimationsDone();
+    // A running play or its count-in only; resume only from PAUSE.
     virtual void PauseGame();
     virtual void ResumeGame();
+    bool IsCountingIn() const;
     virtual void ResumeMapAnimations();
     void PauseTutorial();
     void ResumeTutorial();
@@ -338,7 +340,18 @@ public:
     void OnBtnNextClick();
     void OnBtnClearWeekClick();
 #if STARCUE_DEV_TOOLS
+    // --- developer operations (GameControllerDebug.cpp) ------------------------------------------
     virtual void DebugNextGame(int songIndex);
+    void DebugFreePlayGame();
+    void DebugShootingGame();
+    void DebugNoteUpGame();
+    void DebugTwoCroonerGame();
+    void DebugLandscapeGame();
+    static void DebugSkipTimeStatic(float seconds);
+    void DebugGameOver() {}
+    void DebugSwapCharacter();
+    // Alternately a random cast and the stored one, then the scene again.
+    void DebugChangeCharacter();
 #endif
 
     // --- cosmetic steps of level loading (GameControllerLoading.cpp) --------------------------
@@ -466,6 +479,9 @@ public:
     bool isTutorialDialogShown = false;
     bool isCountDownLoaded = false;
     bool resultHandedOver = false;  // the result went to DataTransaction and the result scene
+    bool startSequenceStarted = false;  // the start animations began (once per play)
+    bool startSequenceDone = false;     // and ended
+    bool isOutputRollbackPending = false;
 
     // --- 9. results -------------------------------------------------------------------------------------
     int score = 0;

@@ -93,6 +93,9 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
         return;
     }
     if (mapData && mapData->enemyDamage > 0.f && healthBar) {
+        if (PreGameOverController* preGameOver = PreGameOverController::Instance()) {
+            preGameOver->gameOverReason = PreGameOverReason::OP_DAMAGE;
+        }
         healthBar->Decrease(mapData->enemyDamage * bfDamageReceivedRatio, mapData->minHPRemainWhenEnemyDamage);
     }
 }

@@ -3,6 +3,7 @@
 // scene changes of the play controller. A play hands its result over once.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -66,6 +67,9 @@ bool IsStoryMode() {
 // --- start animations ------------------------------------------------------------------------
 
 void GameController::PlayStartAnimations() {
+    // Once per play: a downloaded song's start template starts it before the stage exists, and
+    // the stage's own list must not start it again.
+    if (startSequenceStarted) return;
     if (mapData && startAnimationsSet) return;
     if (mapData) {
         startAnimations = mapData->listStartAnimation;
@@ -73,6 +77,7 @@ void GameController::PlayStartAnimations() {
     }
     if (GameConfig::IS_SHOW_ANIMATION_START_END_IN_FREEPLAY == 0 && !IsStoryMode()) ClearAnimationLists();
     if (startAnimations.empty()) return;
+    startSequenceStarted = true;
     isStartAnimationsDone = false;
     playingAnimations = startAnimations;
     animationRoutine = StartCoroutine(PlayStartAnimationsRoutine());
@@ -111,7 +116,8 @@ engine::Routine GameController::PlayAnimationObjectRoutine(engine::GameObject* o
     const engine::Ref<engine::GameObject> target(object);
     if (auto* animator = object->GetComponentInChildren<engine::Animator>(true)) {
         object->SetActive(true);
-        float length = 1.f;
+        // A controller without clips shows nothing for no time; a standing state plays at speed 1.
+        float length = 0.f;
         if (animator->runtimeAnimatorController) {
             const auto clips = animator->runtimeAnimatorController->animationClips();
             if (!clips.empty() && clips.front()) length = clips.front()->length();
@@ -119,6 +125,19 @@ engine::Routine GameController::PlayAnimationObjectRoutine(engine::GameObject* o
         const float speed = animator->GetCurrentAnimatorStateInfo(0).speed;
         co_await engine::WaitForSeconds(speed > 0.f ? length / speed : length);
         if (target) target->SetActive(false);
+        co_return;
+    }
+    if (IDialogBoxes::Has(object)) {
+        // The story dialogue of the chosen stage when one is in use, else of the song.
+        const bool chosenStage = !selectedMapId.empty() && selectedMapId != "default-map" && mapData && mapData->isAllowChangeCharacter;
+        const std::string id = chosenStage ? selectedMapId : songID;
+        auto ended = std::make_shared<bool>(false);
+        object->SetActive(true);
+        IDialogBoxes::Play(object, "maps/" + id + "Dialogue", [ended] { *ended = true; });
+        // Named, not a temporary of the co_await: g++ 12 destroyed that temporary lambda twice
+        // here, releasing `ended` once too often (heap corruption once the dialogue ended).
+        engine::WaitUntil closed([ended, target] { return *ended || !target || !target->activeSelf(); });
+        co_await std::move(closed);
         co_return;
     }
     if (auto* online = object->GetComponent<YoutubeVideoPlayer>()) {
@@ -150,6 +169,8 @@ engine::Routine GameController::PlayAnimationObjectRoutine(engine::GameObject* o
 }
 
 void GameController::OnStartAnimationsDone() {
+    if (startSequenceDone) return;
+    startSequenceDone = true;
     AudioManager2::Instance()->StopBGM();
     isStartAnimationsDone = true;
     DestroyStartAnimations();
@@ -425,8 +446,15 @@ void GameController::SendProgressionFailEvent() { AnalyticsEventHub::Instance().
 
 // --- pause -----------------------------------------------------------------------------------
 
+bool GameController::IsCountingIn() const {
+    return gameState == GameState::PREPARING && isGameStarted && isLevelLoaded;
+}
+
 void GameController::PauseGame() {
-    if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
+    // Only a running play or its count-in can be paused: not the start animations, a lesson of
+    // the tutorial, the song's end or a lost play.
+    if (gameState != GameState::PLAYING && !IsCountingIn()) return;
+    gameState = GameState::PAUSE;
     if (musicController) musicController->PauseMusic();
     if (!mapData) return;
     for (YoutubeVideoPlayer* video : mapData->gameObject()->GetComponentsInChildren<YoutubeVideoPlayer>(true)) {
@@ -439,7 +467,7 @@ void GameController::PauseGame() {
 }
 
 void GameController::ResumeGame() {
-    if (gameState == GameState::PAUSE_TUTORIAL) return;
+    if (gameState != GameState::PAUSE) return;
     gameState = GameState::PREPARING;
     if (isGameStarted) StartCoroutine(StartGameRoutine(movedTime > 0.f));
     else startGame(1);
@@ -457,9 +485,12 @@ void GameController::ResumeMapAnimations() {
             break;
         }
     }
+    // Each speed is given back once and forgotten: a later pause keeps the speed of that moment.
     for (engine::Animator* animator : mapData->gameObject()->GetComponentsInChildren<engine::Animator>(true)) {
         auto at = pausedAnimatorSpeeds.find(animator->GetInstanceID());
-        if (at != pausedAnimatorSpeeds.end()) animator->speed = at->second;
+        if (at == pausedAnimatorSpeeds.end()) continue;
+        animator->speed = at->second;
+        pausedAnimatorSpeeds.erase(at);
     }
 }
 
@@ -476,11 +507,16 @@ void GameController::ResumeTutorial() {
 }
 
 void GameController::OnAudioOutputChanged(bool /*deviceWasChanged*/) {
+    // Only a loaded play that is playing or paused has notes to roll back; a notice that comes
+    // while the rollback is pending is the same change.
+    if (!isLevelLoaded || (gameState != GameState::PLAYING && gameState != GameState::PAUSE) || isOutputRollbackPending) return;
+    isOutputRollbackPending = true;
     gameState = GameState::PREPARING;
     if (musicController) musicController->SetTimePlayMusic(musicController->currentTime);
     const engine::Ref<GameController> self(this);
     StartCoroutine(DelayedAction::WaitAndInvoke(0.5f, [self] {
         if (!self) return;
+        self->isOutputRollbackPending = false;
         const float back = GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL + self->timeMoving;
         self->movedTime -= back;
         self->MoveContainerBy(-self->boxSpeed * back);
@@ -500,7 +536,9 @@ void GameController::OnAudioOutputChanged(bool /*deviceWasChanged*/) {
 void GameController::PreGameOver() {
     const LevelController* level = LevelController::ins();
     if (level && songID == Song::TutorialId && (level->gameMode == GameMode::StoryMode || level->gameMode == GameMode::StoryModeNoteUp)) return;
-    if (gameState == GameState::GAME_OVER) return;
+    // A death happens in play: not twice, and not after the song ended (its end animations may
+    // still take health) or while the play is paused.
+    if (gameState != GameState::PLAYING) return;
     gameState = GameState::GAME_OVER;
     if (musicController) musicController->PauseMusic();
     SendProgressionFailEvent();
@@ -574,6 +612,7 @@ void GameController::gameOver() {
 
 void GameController::Revival(bool halfHealth) {
     if (LevelController* level = LevelController::ins()) ++level->numRevival;
+    if (PreGameOverController* preGameOver = PreGameOverController::Instance()) preGameOver->ResetCause();
     if (healthBar) healthBar->SetPlayerHealth(halfHealth ? healthBar->MAX_HEALTH * 0.5f : healthBar->MAX_HEALTH);
     if (PlayerHealth2* second = PlayerHealth2::ins()) second->RecoverFull();
     if (musicController) musicController->SetTimePlayMusic(musicController->GetCurrentTimePlay() - GameConfig::TIME_MUSIC_ROLLBACK_AFTER_REVIVAL);
@@ -646,14 +685,18 @@ engine::Routine GameController::ChangeLevelRoutine() {
     co_await engine::WaitForSeconds(GameConfig::ANIM_TIME);
     AudioManager2::Instance()->StopBGM();
     const engine::Ref<GameController> self(this);
+    auto once = std::make_shared<bool>(false);
+    auto letIn = [self, once] {
+        if (*once || !self) return;
+        *once = true;
+        self->AllowActiveScene();
+    };
     IAdvertService::Interstitial(
         true,
-        [self](bool shown) {
-            if (self && !shown) self->AllowActiveScene();
+        [letIn](bool shown) {
+            if (!shown) letIn();
         },
-        [self] {
-            if (self) self->AllowActiveScene();
-        });
+        letIn);
 }
 
 void GameController::ReplayLevel() {
@@ -724,12 +767,18 @@ engine::Routine GameController::GoToHomeRoutine() {
     if (level && (level->gameMode == GameMode::StoryMode || level->gameMode == GameMode::StoryModeNoteUp)) scene = SCENE_MODE_SELECT();
     if (level && !level->eventId.empty()) scene = level->eventId;
     const std::string target = SceneToLoad(scene);
+    auto once = std::make_shared<bool>(false);
+    auto leave = [target, once] {
+        if (*once) return;
+        *once = true;
+        ChangeScene(target);
+    };
     IAdvertService::Interstitial(
         true,
-        [target](bool shown) {
-            if (!shown) ChangeScene(target);
+        [leave](bool shown) {
+            if (!shown) leave();
         },
-        [target] { ChangeScene(target); });
+        leave);
 }
 
 #if STARCUE_DEV_TOOLS

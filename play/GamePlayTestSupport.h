@@ -5,6 +5,7 @@
 // time, so a touch lands between two 60 fps frames where a test wants it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -86,15 +87,45 @@ protected:
     // (JSON members, e.g. "\"enemyDamage\": 2").
     void WriteSong(const std::vector<ChartNote>& notes, float seconds = 8.f, const std::string& stageFields = "",
                    int bpm = 120) {
+        Song song = MakeSong("test", 1, "week1");
+        WriteSongs({song}, notes, seconds, stageFields, bpm);
+    }
+
+    // Songs of a catalogue (week relationships: each week opens the next), each with the same
+    // chart, stage and music.
+    void WriteSongs(std::vector<Song> songs, const std::vector<ChartNote>& notes, float seconds = 8.f,
+                    const std::string& stageFields = "", int bpm = 120) {
         // The packaged files of an earlier song are cached: its scene goes, then the cache.
         if (GameController::THIS()) {
             engine::SceneManager::LoadScene(SceneController::SCENE_GAME_RESULT());
             engine::Engine::RunFrames(2, kFrame);
         }
         engine::Resources::UnloadAll();
-        Song song = MakeSong("test", 1, "week1");
-        song.hasVocal = false;
-        WriteCatalogue("SongData", MakeCatalogue({song}));
+        SongData catalogue;
+        for (Song& song : songs) {
+            song.hasVocal = false;
+            song.fileId = "test";
+            catalogue.listSong.push_back(song);
+        }
+        for (size_t i = 0; i < songs.size(); ++i) {
+            const std::string& week = songs[i].weekId;
+            if (std::any_of(catalogue.weeksRelationships.begin(), catalogue.weeksRelationships.end(),
+                            [&](const WeekRelationship& w) { return w.weekId == week; })) {
+                continue;
+            }
+            WeekRelationship relation;
+            relation.weekId = week;
+            for (size_t k = i + 1; k < songs.size(); ++k) {
+                if (songs[k].weekId != week) {
+                    relation.nextWeeksId = {songs[k].weekId};
+                    relation.nextWeeksIdCanUnlock = {songs[k].weekId};
+                    break;
+                }
+            }
+            catalogue.weeksRelationships.push_back(relation);
+        }
+        WriteCatalogue("SongData", catalogue);
+        for (const Song& song : songs) WriteStage(song.id, stageFields);
         std::string sections;
         for (bool own : {true, false}) {
             std::string list;
@@ -110,13 +141,17 @@ protected:
         for (const char* suffix : {"", "-easy", "-hard"}) {
             ASSERT_TRUE(engine::File::WriteText(resources / "Level" / (std::string("test") + suffix + ".json"), chart));
         }
-        const std::string fields = std::string(R"("musicInst":{"resource":"MusicData/test"})") + (stageFields.empty() ? "" : ",") + stageFields;
-        ASSERT_TRUE(engine::File::WriteText(
-            resources / "maps" / "test.json",
-            fmt::format(R"({{"root":{{"name":"Stage test","id":1,"transform":{{"id":2}},"components":[{{"type":"MapData","id":3,"fields":{{{}}}}}]}}}})",
-                        fields)));
         const std::vector<std::uint8_t> wav = WavBytes(seconds);
         ASSERT_TRUE(engine::File::WriteBytes(resources / "MusicData" / "test.wav", wav));
+    }
+
+    // The stage "maps/<id>": a stage record with the test music and these fields.
+    void WriteStage(const std::string& id, const std::string& stageFields) {
+        const std::string fields = std::string(R"("musicInst":{"resource":"MusicData/test"})") + (stageFields.empty() ? "" : ",") + stageFields;
+        ASSERT_TRUE(engine::File::WriteText(
+            resources / "maps" / (id + ".json"),
+            fmt::format(R"({{"root":{{"name":"Stage {}","id":1,"transform":{{"id":2}},"components":[{{"type":"MapData","id":3,"fields":{{{}}}}}]}}}})",
+                        id, fields)));
     }
 
     // Opens the game scene on the test song and runs until the music plays.
@@ -158,6 +193,15 @@ protected:
             engine::Engine::RunFrames(1, kFrame);
         }
         ADD_FAILURE() << "the music never reached " << t;
+    }
+
+    // Frames until `done`, at most `seconds` of game time; false when it never came.
+    static bool RunUntil(const std::function<bool()>& done, float seconds = 20.f) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            engine::Engine::RunFrames(1, kFrame);
+        }
+        return done();
     }
 
     // Frames until the play left PLAYING (its song ended or it was lost); at most `seconds`.

@@ -280,6 +280,7 @@ GameController* BuildGameScene() {
     play->healthBar = bar;
     play->timeBar = timeBar;
     play->gameUI = ui;
+    if (IGameScenePanels* panels = ServicePort<IGameScenePanels>::Get()) panels->BuildPanels(*ui, *play);
 
     canvasObject->SetActive(true);
     host->SetActive(true);

@@ -6,6 +6,7 @@
 // ("notes/default/..."), so a download can replace them. A scene started directly (no game
 // state yet) makes its own game state, as a first scene would.
 #include "engine/core/Math.h"
+#include "foundation/ServicePort.h"
 
 namespace starcue {
 
@@ -18,6 +19,17 @@ inline constexpr float kGameLaneX[4] = {-2.4f, -0.8f, 0.8f, 2.4f};
 inline constexpr float kGameLaneOriginY = 6.5f;  // above the top of a portrait screen
 inline constexpr float kGameMainCameraSize = 5.7f;
 inline constexpr float kGameMapCameraSize = 4.f;
+
+class GameUI;
+
+// The panels of the display made by the screens (menus/): pause screen, revival offers and
+// game-over panel, wired into `ui`. Without a provider a game scene has none: a death goes
+// straight to the lost result and the pause button is not there.
+class IGameScenePanels {
+public:
+    virtual ~IGameScenePanels() = default;
+    virtual void BuildPanels(GameUI& ui, GameController& play) = 0;
+};
 
 // Builds the scene's objects in the active scene and returns its play controller.
 GameController* BuildGameScene();

@@ -24,7 +24,9 @@
 #include "foundation/PrefsStore.h"
 #include "foundation/ScreenServices.h"
 #include "foundation/TextUtils.h"
+#include "foundation/LoadingOverlay.h"
 #include "play/GameController.h"
+#include "play/GameOverController.h"
 #include "play/HealthBar.h"
 #include "play/LevelController.h"
 #include "play/PlayPorts.h"
@@ -47,30 +49,6 @@ GameController* Play() {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-// Fills "{0}", "{1:...}"... with the arguments (each already formatted).
-std::string FillIndexed(const std::string& pattern, const std::vector<std::string>& args) {
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{') {
-            const size_t close = pattern.find('}', i);
-            if (close != std::string::npos) {
-                const std::string inside = pattern.substr(i + 1, close - i - 1);
-                const std::string number = inside.substr(0, inside.find(':'));
-                if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) {
-                    const size_t index = std::stoul(number);
-                    if (index < args.size()) {
-                        out += args[index];
-                        i = close;
-                        continue;
-                    }
-                }
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
 }
 
 // A number with at most one decimal ("0.#"): 1.26 -> "1.3", 1 -> "1".
@@ -115,7 +93,7 @@ void GameUI::UpdateScoreInfo() {
     if (level && level->isBotPlay) pattern = TranslatableText("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}");
     else if (level && level->IsPracticeMode()) pattern = TranslatableText("PRACTICE MODE\n{3} | {4} | Speed:x{5:0.#}");
     else pattern = TranslatableText("{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}% | Rating:{7}");
-    std::string text = FillIndexed(ITextTranslator::TextByEnglish(pattern), args);
+    std::string text = TextUtils::FillIndexed(ITextTranslator::TextByEnglish(pattern), args);
     if (AutoPlaySkill::TRIGGERED_AUTO_PLAY && !(level && (level->isBotPlay || level->IsPracticeMode()))) {
         text = "<color=#00ff00>AUTO PLAY</color>\n" + text;
     }
@@ -272,27 +250,40 @@ void GameUI::ShowReplayScreen() {
     } else if (songTime <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL)) {
         SetActive(gReplayScreen, true);
         PrefsStore::isFreeRevivalUsed = true;
+    } else if (gReplayAutoScreen && IAdvertService::RewardedInterstitialReady() && GameConfig::REPLAY_DIALOG_TYPE == 0) {
+        SetActive(gReplayAutoScreen, true);
     } else {
-        // The counting-down advert revival (gReplayAutoScreen) comes with the adverts' rewarded
-        // interstitial; until the advert service answers whether one is ready, the plain panel.
         SetActive(gReplayScreen, true);
     }
 }
 
+// The revival panels revive through their own advert button (ReplayGame); this is the button of
+// a display whose scene has no such panel.
 void GameUI::ShowAdsRewardToRevival() {
     const engine::Ref<GameUI> self(this);
+    auto endCover = [] {
+        if (ILoadingOverlay* overlay = ILoadingOverlay::Current()) overlay->EndLoading(0.5f);
+    };
     IAdvertService::RewardedAd(
-        [self] {
+        [self, endCover] {
             if (!self) return;
             SetActive(self->gReplayScreen, false);
             SetActive(self->gReplayAutoScreen, false);
             if (GameController* play = Play()) play->Revival(false);
+            endCover();
             AudioManager2::Instance()->StopBGM();
         },
-        [] {
-            ICommonPopup::ShowPopup(ITextTranslator::Text("text_3009", "Error"),
-                                    ITextTranslator::Text("text_3001", "No ads or network is not available, please try again later"),
-                                    ITextTranslator::Text("text_3014", "OK"), [] { ICommonPopup::HidePopup(); });
+        [endCover] {
+            if (ICommonPopup::Available()) {
+                ICommonPopup::ShowPopup(ITextTranslator::Text("text_3009", "Error"),
+                                        ITextTranslator::Text("text_3001", "No ads or network is not available, please try again later"),
+                                        ITextTranslator::Text("text_3014", "OK"), [] { ICommonPopup::HidePopup(); });
+            }
+            endCover();
+        },
+        [endCover] {
+            if (GameController* play = Play()) play->gameOver();
+            endCover();
         });
 }
 
@@ -302,7 +293,16 @@ void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {
         if (play) play->CheckAndShowRevivalPopup();
         return;
     }
-    if (customAnimator) customAnimator->gameObject()->SetActive(true);
+    if (auto* panel = gGameOver->GetComponent<GameOverController>()) {
+        if (customAnimator) {
+            panel->animator = customAnimator;
+            customAnimator->gameObject()->SetActive(true);
+        } else if (play && play->mapData && play->mapData->myPlayer) {
+            panel->charPosStart = play->mapData->myPlayer->transform()->position();
+        }
+    } else if (customAnimator) {
+        customAnimator->gameObject()->SetActive(true);
+    }
     SetActive(gReplayScreen, false);
     SetActive(gReplayAutoScreen, false);
     gGameOver->SetActive(true);
@@ -327,8 +327,11 @@ void GameUI::ShowResultScreen() {
 // --- pause ---------------------------------------------------------------------------------------
 
 void GameUI::OnPauseButtonClick(engine::GameObject* pausePanel) {
+    GameController* play = Play();
+    // Nothing to pause before the count-in, during a lesson, after the song or after a death.
+    if (!play || (!play->isPlaying() && !play->IsCountingIn())) return;
     if (pausePanel) pausePanel->SetActive(true);
-    if (GameController* play = Play()) play->PauseGame();
+    play->PauseGame();
     IAdvertService::ShowBanner(false);
     engine::Time::SetTimeScale(0.f);
 }
@@ -355,6 +358,32 @@ void GameUI::OnPauseScreenExitButtonClick() {
     IActiveBoosts::ResetAll();
 }
 
+void GameUI::OnBtnReplayClick() {
+    if (isLeavePressed) return;
+    isLeavePressed = true;
+    if (GameController* play = Play()) play->StartCoroutine(LeaveGameOverRoutine(true));
+}
+
+void GameUI::OnBtnHomeClick() {
+    if (isLeavePressed) return;
+    isLeavePressed = true;
+    if (GameController* play = Play()) play->StartCoroutine(LeaveGameOverRoutine(false));
+}
+
+engine::Routine GameUI::LeaveGameOverRoutine(bool replay) {
+    AudioManager2::Instance()->StopBGM();
+    AudioManager2::Instance()->PlaySFX("gameOverEnd", "");
+    GameController* play = Play();
+    auto* panel = play && play->gameUI && play->gameUI->gGameOver ? play->gameUI->gGameOver->GetComponent<GameOverController>() : nullptr;
+    if (panel && panel->animator) panel->animator->SetTrigger("Confirm");
+    if (replay && play) play->StartLoadNextLevel();
+    co_await engine::WaitForSeconds(GameConfig::ANIM_TIME);
+    play = Play();
+    if (!play) co_return;
+    if (replay) play->ReplayLevel();
+    else play->GoToHome();
+}
+
 void GameUI::Reflect(engine::Reflector& r) {
     engine::Component::Reflect(r);
     r.Field("gStartGameCountDown", gStartGameCountDown);
@@ -373,6 +402,8 @@ void GameUI::Reflect(engine::Reflector& r) {
     r.Method("OnPauseScreenPlayButtonClick", &GameUI::OnPauseScreenPlayButtonClick, this);
     r.Method("OnPauseScreenExitButtonClick", &GameUI::OnPauseScreenExitButtonClick, this);
     r.Method("ShowAdsRewardToRevival", &GameUI::ShowAdsRewardToRevival, this);
+    r.Method("OnBtnReplayClick", &GameUI::OnBtnReplayClick, this);
+    r.Method("OnBtnHomeClick", &GameUI::OnBtnHomeClick, this);
 }
 
 }  // namespace starcue

@@ -41,6 +41,9 @@ public:
     void OnPauseButtonClick(engine::GameObject* pausePanel);
     void OnPauseScreenPlayButtonClick(engine::GameObject* pausePanel);
     void OnPauseScreenExitButtonClick();
+    // The game-over panel's replay and home buttons; the first press of either acts.
+    void OnBtnReplayClick();
+    void OnBtnHomeClick();
 
     // True when there is a panel to offer a revival on.
     bool HasReplayScreen() const { return static_cast<bool>(gReplayScreen); }
@@ -64,6 +67,8 @@ private:
     void ApplyDisplaySettings();
     void SetTapAreasShown(bool shown);
     engine::Routine CountDownRoutine();
+    static engine::Routine LeaveGameOverRoutine(bool replay);
+    bool isLeavePressed = false;
 };
 
 }  // namespace starcue

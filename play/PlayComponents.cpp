@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/AnimationAssets.h"
+#include "engine/anim/AnimationEventPolicy.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioSource.h"
@@ -16,21 +17,28 @@
 #include "foundation/FoundationComponents.h"
 #include "foundation/GameMode.h"
 #include "foundation/ServicePort.h"
+#include "play/AnimationTool.h"
 #include "play/BoxBase.h"
 #include "play/CameraFollow.h"
 #include "play/CameraShake.h"
 #include "play/GameController.h"
+#include "play/GameCounter.h"
+#include "play/GameIntroController.h"
+#include "play/GameOverController.h"
 #include "play/GameScene.h"
+#include "play/GameResultSceneController.h"
 #include "play/GameUI.h"
 #include "play/HealthBar.h"
 #include "play/HealthBarAnimation.h"
 #include "play/ImageAnimate.h"
+#include "play/InGameDebugController.h"
 #include "play/InGameAnimationControl.h"
 #include "play/LevelController.h"
 #include "play/MoveToLane.h"
 #include "play/OnTapSprite.h"
 #include "play/ParallaxBackground.h"
 #include "play/PlayerHealth2.h"
+#include "play/PlayerMoveController.h"
 #include "play/PreGameOverController.h"
 #include "play/SceneController.h"
 #include "play/SceneShell.h"
@@ -60,7 +68,23 @@ void RegisterPlayComponents() {
     engine::ComponentRegistry::Register<TapAreaGroupButton>();
     engine::ComponentRegistry::Register<InGameAnimationControl>();
     engine::ComponentRegistry::Register<PreGameOverController>();
+    engine::ComponentRegistry::Register<GameOverController>();
+    engine::ComponentRegistry::Register<PauseGameUI>();
+    engine::ComponentRegistry::Register<GameOverSubstate>();
     engine::ComponentRegistry::Register<TutorialController>();
+    engine::ComponentRegistry::Register<GameIntroController>();
+    engine::ComponentRegistry::Register<GameCounter>();
+    engine::ComponentRegistry::Register<GameResultSceneController>();
+    engine::ComponentRegistry::Register<AnimationTool>();
+    engine::ComponentRegistry::Register<PlayerMoveController>();
+#if STARCUE_DEV_TOOLS
+    engine::ComponentRegistry::Register<InGameDebugController>();
+    engine::ComponentRegistry::Register<InGameDebugAddToScreen>();
+    engine::ComponentRegistry::Register<DebugMusicTimebar>();
+#endif
+    // Stages may be downloaded: their animations reach only this table of the animation tool.
+    engine::AnimationEventPolicy::Narrow<AnimationTool>(AnimationTool::kAllowedEvents());
+    engine::DataAssets::Register<GameIntroDataConfig>();
     engine::ComponentRegistry::Register<CameraShake>();
     engine::ComponentRegistry::Register<CameraFollow>();
     engine::ComponentRegistry::Register<ShakeRandom>();
@@ -91,7 +115,6 @@ void RegisterPlayScenes() {
         S::SCENE_GAME_CHALLENGE_SHOOTING_GAME(),
         LevelController::GetSceneGameName(GameMode::EventMode),
         LevelController::GetSceneGameName(GameMode::Food),
-        S::SCENE_GAME_RESULT(),
         S::SCENE_CHALLENGE_GAME_RESULT(),
         S::SCENE_TWO_CROONER_GAME_RESULT(),
         S::SCENE_FOOD_GAME_RESULT(),

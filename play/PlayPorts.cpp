@@ -27,6 +27,16 @@ bool IActiveBoosts::GhostTapBoost() {
     return boosts && boosts->IsGhostTapBoost();
 }
 
+bool IActiveBoosts::HealthBoost() {
+    IActiveBoosts* boosts = ServicePort<IActiveBoosts>::Get();
+    return boosts && boosts->IsHealthBoost();
+}
+
+bool IActiveBoosts::LuckyStarBoost() {
+    IActiveBoosts* boosts = ServicePort<IActiveBoosts>::Get();
+    return boosts && boosts->IsLuckyStarBoost();
+}
+
 bool IActiveBoosts::LuckyStarBoostPending() {
     IActiveBoosts* boosts = ServicePort<IActiveBoosts>::Get();
     return boosts && boosts->TakeLuckyStarBoost();
@@ -52,6 +62,25 @@ engine::Routine IPlayCosmetics::Cosmetic(CosmeticKind kind, std::function<void(e
     IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
     if (!cosmetics) co_return;
     co_await cosmetics->Load(kind, std::move(onLoaded));
+}
+
+bool IDialogBoxes::Has(engine::GameObject* object) {
+    IDialogBoxes* boxes = ServicePort<IDialogBoxes>::Get();
+    return object && boxes && boxes->HasDialog(object);
+}
+
+void IDialogBoxes::Play(engine::GameObject* object, const std::string& name, std::function<void()> onEnd) {
+    if (Has(object)) {
+        ServicePort<IDialogBoxes>::Get()->Load(object, name, std::move(onEnd));
+        return;
+    }
+    engine::Log::Warning("no dialogue box to play \"" + name + "\" on " + (object ? object->name : std::string("nothing")));
+    if (onEnd) onEnd();
+}
+
+bool IPlayCosmetics::HasAdUnlockableCharacter() {
+    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
+    return cosmetics && cosmetics->HasAdUnlockableResource();
 }
 
 namespace {

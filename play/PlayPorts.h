@@ -25,10 +25,14 @@ public:
     virtual bool IsGhostTapBoost() = 0;
     virtual bool TakeLuckyStarBoost() = 0;  // true once when the lucky-star boost is pending
     virtual void Reset() = 0;
+    virtual bool IsHealthBoost() { return GetHealthRate() > 1.f; }
+    virtual bool IsLuckyStarBoost() { return false; }  // in force, without taking it
 
     static float SpeedRate();   // 1 without boosts
     static float HealthRate();  // 1 without boosts
     static bool GhostTapBoost();
+    static bool HealthBoost();
+    static bool LuckyStarBoost();
     static bool LuckyStarBoostPending();
     static void ResetAll();
 };
@@ -66,11 +70,16 @@ public:
     // Runs the loader of the chosen note theme; `onLoaded` gets each theme that came.
     virtual engine::Routine LoadNoteTheme(std::function<void(const NoteTheme&)> onLoaded) = 0;
     virtual engine::Routine Load(CosmeticKind kind, std::function<void(engine::GameObject*)> onLoaded) = 0;
+    // The player's character collection still holds a character to unlock by advert.
+    virtual bool HasAdUnlockableResource() { return false; }
+    // Developer builds: a random player, third singer and opponent for this index.
+    virtual void SelectRandomCast(int /*index*/) {}
 
     // Without a provider nothing loads and the routine ends at once.
     static engine::Routine Character(CharacterRole role, std::function<void(engine::GameObject*)> onLoaded);
     static engine::Routine Theme(std::function<void(const NoteTheme&)> onLoaded);
     static engine::Routine Cosmetic(CosmeticKind kind, std::function<void(engine::GameObject*)> onLoaded);
+    static bool HasAdUnlockableCharacter();  // false without a provider
 };
 
 // The advert banner's place on screen (online/); none without a provider.
@@ -109,6 +118,24 @@ struct StageAssets {
     // Waits until the stage's medley loader has loaded its first stages, then lets it put the
     // current one on the stage; at once without a loader.
     static engine::Routine WaitForModLoader(MapData& map);
+};
+
+// Dialogue boxes of the stage layer (stage/: the story dialogue box). A sequence object or a
+// tutorial lesson that carries one plays its script and waits for its end.
+class IDialogBoxes {
+public:
+    virtual ~IDialogBoxes() = default;
+    // `object` or one of its children is a dialogue box.
+    virtual bool HasDialog(engine::GameObject* object) = 0;
+    // Loads the script `name` ("" its own) into the box of `object` and shows it; `onEnd` runs
+    // once, when the box has hidden itself after its last line.
+    virtual void Load(engine::GameObject* object, const std::string& name, std::function<void()> onEnd) = 0;
+
+    // Without a provider no object counts as a dialogue box.
+    static bool Has(engine::GameObject* object);
+    // Without a provider (or without a box on the object) `onEnd` runs at once: nothing waits
+    // for a box that cannot be shown.
+    static void Play(engine::GameObject* object, const std::string& name, std::function<void()> onEnd);
 };
 
 }  // namespace starcue

@@ -167,7 +167,7 @@ TEST_F(RhythmDataConverterTest, EarnedRewardStartsFreePlayWithTheStoredSong) {
 
 TEST_F(RhythmDataConverterTest, NoAdvertShowsTheToastAndStartsNothing) {
     ToSelection();
-    ads->FailNextLoads(1);
+    ads->FailNextLoads(3);  // no rewarded advert nor either fallback
     ChooseAndWatch();
     EXPECT_EQ(ToastManager::Instance()->lastToast(), "No ads or network is not available, please try again later");
     EXPECT_NE(engine::SceneManager::ActiveSceneName(), "Game");

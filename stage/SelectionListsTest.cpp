@@ -168,7 +168,7 @@ TEST_F(SelectionListsTest, ARewardedAdvertUnlocksAFreeItemAndAFailedOneChangesNo
     ASSERT_TRUE(list->gButtonUnlockAds->activeSelf());
     EXPECT_EQ(list->gButtonUnlockAds->GetComponentInChildren<engine::Text>(true)->text, "FREE");
 
-    adverts->FailNextLoads(1);
+    adverts->FailNextLoads(3);  // no rewarded advert nor either fallback
     {
         engine::LogCapture log;
         list->OnPreviewUnlockWithAds();
