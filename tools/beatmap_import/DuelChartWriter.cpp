@@ -148,6 +148,10 @@ private:
     template <class Integer>
     void Number(Integer value) {
         Room(24);   // holds any 64-bit integer
+        if (value >= 0 && value <= 9) {   // lanes and the lengths of single hits
+            *at++ = static_cast<char>('0' + value);
+            return;
+        }
         at = std::to_chars(at, end, value).ptr;
     }
 

@@ -1,6 +1,7 @@
 #include "tools/beatmap_import/OsuMapLoader.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -41,6 +42,36 @@ Decimal SliderDuration(const OsuSlider& slider, OsuMapFile& file, const OsuTimin
     }
     return Decimal((numerator / denominator).ToInt64()).Abs();
 }
+
+// The inputs of the last slider length worked out and its result: hold notes and runs of sliders
+// mostly repeat them, and the exact arithmetic is worth doing once per distinct set. The floats
+// are compared by their bits, so that only the very same inputs share a result.
+class SliderDurations {
+public:
+    Decimal For(const OsuSlider& slider, OsuMapFile& file, const OsuTimingPoint& uninherited) {
+        Key key{std::bit_cast<uint32_t>(slider.PixelLength), slider.Repeats, std::bit_cast<uint32_t>(uninherited.BeatLength),
+                std::bit_cast<uint32_t>(slider.TimingPoint.BeatLength), std::bit_cast<uint32_t>(file.SliderMultiplier)};
+        if (!known || !(key == last)) {
+            value = SliderDuration(slider, file, uninherited);
+            // The multiplier may have been set to 1 just now.
+            key.multiplier = std::bit_cast<uint32_t>(file.SliderMultiplier);
+            last = key;
+            known = true;
+        }
+        return value;
+    }
+
+private:
+    struct Key {
+        uint32_t pixelLength;
+        int32_t repeats;
+        uint32_t beatLength, pointBeatLength, multiplier;
+        bool operator==(const Key&) const = default;
+    };
+    Key last{};
+    Decimal value;
+    bool known = false;
+};
 
 bool AreClose(const BeatmapNote& last, const BeatmapNote& next, int32_t threshold) {
     if (last.IsHold()) return next.StartTime - last.EndTime() < Decimal(threshold);
@@ -154,6 +185,7 @@ void OsuMapLoader::BuildNotes() {
     int32_t drawn = 0;   // the last random key drawn
     bool gridKeys = file.Source == "pulsor";
     HitObjects.reserve(file.HitObjects.size());
+    SliderDurations durations;
 
     for (const auto& object : file.HitObjects) {
         const OsuHitObject& q = *object;
@@ -169,11 +201,12 @@ void OsuMapLoader::BuildNotes() {
 
         BeatmapNote note;
         int32_t threshold = CloseMs;
+        const OsuTimingPoint& inForce = uninheritedAt(q.Time);
         try {
             if (q.Kind() == OsuHitObjectKind::Slider) {
                 const auto* slider = static_cast<const OsuSlider*>(&q);
                 note.Kind = NoteKind::OsuHoldNote;
-                Decimal duration = SliderDuration(*slider, file, uninheritedAt(q.Time));
+                Decimal duration = durations.For(*slider, file, inForce);
                 if (slider->CurveType == OsuCurveType::LONGNOTE) {
                     note.SetEndTime(slider->EndTime);
                     note.Length = (Decimal(slider->EndTime) - Decimal(q.Time)).Abs();
@@ -201,7 +234,7 @@ void OsuMapLoader::BuildNotes() {
         note.HitSound = q.HitSound;
         note.NewCombo = q.NewCombo;
         note.SourceObject = &q;
-        note.BeatLength = uninheritedAt(q.Time).BeatLength;
+        note.BeatLength = inForce.BeatLength;
 
         // Three close notes in a row never share a key.
         if (HitObjects.size() >= 2) {
