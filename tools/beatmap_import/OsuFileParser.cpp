@@ -1,6 +1,7 @@
 #include "tools/beatmap_import/OsuFileParser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -66,12 +67,28 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
 std::size_t SplitFirst(std::string_view text, char separator, std::string_view* out, std::size_t max) {
     std::size_t count = 0;
     const char* start = text.data();
-    const char* end = text.data() + text.size();
-    for (const char* at = start; at != end; ++at) {
-        if (*at != separator) continue;
-        if (count == max) return max + 1;
+    const char* const end = text.data() + text.size();
+    auto cut = [&](const char* at) {
+        if (count == max) return false;
         out[count++] = std::string_view(start, static_cast<std::size_t>(at - start));
         start = at + 1;
+        return true;
+    };
+    // Eight bytes at a time: the separators among them are marked by the top bit of their byte.
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t pattern = 0x0101010101010101ull * static_cast<unsigned char>(separator);
+    const char* at = start;
+    for (; end - at >= 8; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        const uint64_t x = word ^ pattern;   // a separator's byte is 0 here
+        uint64_t marks = ~(((x & low7) + low7) | x | low7);
+        for (; marks != 0; marks &= marks - 1) {
+            if (!cut(at + std::countr_zero(marks) / 8)) return max + 1;
+        }
+    }
+    for (; at != end; ++at) {
+        if (*at == separator && !cut(at)) return max + 1;
     }
     if (count == max) return max + 1;
     out[count++] = std::string_view(start, static_cast<std::size_t>(end - start));

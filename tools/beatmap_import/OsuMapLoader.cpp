@@ -173,11 +173,20 @@ void OsuMapLoader::BuildNotes() {
     }
     bool sorted = std::is_sorted(points.begin(), points.end(),
                                  [](const OsuTimingPoint& a, const OsuTimingPoint& b) { return a.Time < b.Time; });
+    // The notes come in time order, so the point in force mostly moves forward a step at a time.
+    std::size_t after = 0;   // the first uninherited point after the last time asked for
+    int32_t lastTime = INT32_MIN;
     auto uninheritedAt = [&](int32_t time) -> const OsuTimingPoint& {
         if (!sorted) return FindUninheritedTimingPoint(time, file);
-        auto after = std::upper_bound(uninherited.begin(), uninherited.end(), time,
-                                      [](int32_t t, const OsuTimingPoint* p) { return t < p->Time; });
-        return after == uninherited.begin() ? points.front() : **std::prev(after);
+        if (time < lastTime) {
+            after = static_cast<std::size_t>(
+                std::upper_bound(uninherited.begin(), uninherited.end(), time,
+                                 [](int32_t t, const OsuTimingPoint* p) { return t < p->Time; }) -
+                uninherited.begin());
+        }
+        lastTime = time;
+        while (after < uninherited.size() && uninherited[after]->Time <= time) ++after;
+        return after == 0 ? points.front() : *uninherited[after - 1];
     };
 
     std::size_t cursorIndex = 0;
@@ -199,7 +208,8 @@ void OsuMapLoader::BuildNotes() {
             drawn = key;
         }
 
-        BeatmapNote note;
+        // Made in its place in the list, which has room for every note.
+        BeatmapNote& note = HitObjects.emplace_back();
         int32_t threshold = CloseMs;
         const OsuTimingPoint& inForce = uninheritedAt(q.Time);
         try {
@@ -237,9 +247,9 @@ void OsuMapLoader::BuildNotes() {
         note.BeatLength = inForce.BeatLength;
 
         // Three close notes in a row never share a key.
-        if (HitObjects.size() >= 2) {
-            const BeatmapNote& last = HitObjects.back();
-            const BeatmapNote& beforeLast = HitObjects[HitObjects.size() - 2];
+        if (HitObjects.size() >= 3) {
+            const BeatmapNote& last = HitObjects[HitObjects.size() - 2];
+            const BeatmapNote& beforeLast = HitObjects[HitObjects.size() - 3];
             if (last.Key == note.Key && AreClose(last, note, threshold)) {
                 while (note.Key == last.Key && note.Key == beforeLast.Key) {
                     note.Key = DrawKey(FirstKey, EndKey, drawn);
@@ -247,7 +257,6 @@ void OsuMapLoader::BuildNotes() {
                 }
             }
         }
-        HitObjects.push_back(note);
     }
     BPM = cursor->BeatLength;
 }
