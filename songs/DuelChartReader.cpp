@@ -680,7 +680,9 @@ private:
         return true;
     }
 
-    bool Entries(const Element& entries, size_t depth) {
+    // Flattened: the loop over the notes is what a chart costs, and the compiler would otherwise
+    // call simdjson's small accessors for every value instead of inlining them.
+    [[gnu::flatten]] bool Entries(const Element& entries, size_t depth) {
         if (depth > kMaxDepth) return fill.TooDeep();
         return EachValue(entries, [&](const Element& entry) {
             BoxBaseData& note = fill.NewEntry();
