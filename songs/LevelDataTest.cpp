@@ -163,7 +163,8 @@ TEST_F(LevelDataTest, LongChartsSortStablyInAnyOrder) {
         for (int id = 0; id < 3000; ++id) {
             const std::string time = c.time(id);
             std::string& section = entries[id < 1500 ? 0 : 1];
-            section += (section.empty() ? "" : ",") + ("[" + time + "," + std::to_string(id + 10) + ",0]");
+            if (!section.empty()) section += ',';
+            section.append("[").append(time).append(",").append(std::to_string(id + 10)).append(",0]");
             expected.emplace_back(std::stod(time), id + 10);
         }
         std::stable_sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.first < b.first; });
