@@ -693,8 +693,8 @@ private:
     }
 
     // A number of an entry as EntryValue reads it from a Scalar, without making one: nearly all
-    // the values of a chart are these. Of an integer the events hand over, a negative one is an
-    // int64 (clamped), one from 0 up is read through its double, which saturates the same way.
+    // the values of a chart are these. An integer of the int64 range is clamped, as its double
+    // would be; larger integers and fractions go through their double, which saturates.
     static void EntryNumber(const Element& item, Type type, BoxBaseData& note, size_t at) {
         auto integer = [&] {
             if (type == Type::INT64) {
