@@ -14,7 +14,7 @@ namespace starcue {
 namespace {
 
 // Pieces of text go out once this much has gathered.
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = 1024 * 1024;   // large writes cost the system less per byte
 
 // The float's shortest text read as a double, so that 1.1f is written 1.1 and not 1.100000023841858.
 double ShortestDouble(float value) {
