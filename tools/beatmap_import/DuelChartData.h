@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/container/small_vector.hpp>
-
 #include "tools/beatmap_import/Decimal.h"
 
 namespace starcue {
@@ -26,8 +24,7 @@ class SectionNoteList {
 public:
     void Add(SectionNoteEntry entry) { entries.push_back(std::move(entry)); }
 
-    // A converted chart has one entry per section: that one is kept in place, not allocated.
-    boost::container::small_vector<SectionNoteEntry, 1> entries;
+    std::vector<SectionNoteEntry> entries;
     SectionNoteKind kind = SectionNoteKind::Normal;
 };
 
