@@ -61,9 +61,7 @@ struct Wide {
     int size = 0;
 
     Wide() = default;
-    explicit Wide(u128 v) {
-        limb[0] = static_cast<uint64_t>(v);
-        limb[1] = static_cast<uint64_t>(v >> 64);
+    explicit Wide(u128 v) : limb{static_cast<uint64_t>(v), static_cast<uint64_t>(v >> 64)} {
         size = limb[1] ? 2 : limb[0] ? 1 : 0;
     }
 
@@ -127,9 +125,11 @@ struct Wide {
         }
         if (part) lost |= (limb[whole] & ((uint64_t{1} << part) - 1)) != 0;
         for (int i = 0; i < size - whole; ++i) {
-            uint64_t low = limb[i + whole] >> part;
-            uint64_t high = (part && i + whole + 1 < size) ? limb[i + whole + 1] << (64 - part) : 0;
-            limb[i] = low | high;
+            const int from = i + whole;
+            uint64_t value = limb[from] >> part;
+            // The next limb is read only while it is in use (and so inside the array).
+            if (part && from + 1 < size && from + 1 < Limbs) value |= limb[from + 1] << (64 - part);
+            limb[i] = value;
         }
         for (int i = size - whole; i < size; ++i) limb[i] = 0;
         size -= whole;
