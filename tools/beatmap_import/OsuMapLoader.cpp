@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,14 @@ bool AreClose(const BeatmapNote& last, const BeatmapNote& next, int32_t threshol
     return (next.StartTime - last.StartTime).Abs() < Decimal(threshold);
 }
 
+// The model's paths start with a slash. Built by appending: g++ 12 at -O3 warns wrongly about
+// "/" + a temporary string.
+std::string Rooted(const std::optional<std::string>& name) {
+    std::string path(1, '/');
+    if (name) path += *name;
+    return path;
+}
+
 }  // namespace
 
 std::mt19937& OsuMapLoader::KeyRandom() {
@@ -123,12 +133,12 @@ std::unique_ptr<OsuMapLoader> OsuMapLoader::Load(OsuMapFile parsed, std::string 
     map->Creator = file.Creator.value_or("");
     map->Version = file.Version.value_or("");
     map->Tags = file.Tags;
-    map->SongPath = "/" + file.AudioFilename.value_or("");
+    map->SongPath = Rooted(file.AudioFilename);
     map->HPDrainRate = file.HPDrainRate;
     map->OverallDifficulty = file.OverallDifficulty;
     map->ApproachRate = file.ApproachRate;
-    map->Background = "/" + file.BackgroundFile.value_or("");
-    map->Video = "/" + file.VideoFile.value_or("");
+    map->Background = Rooted(file.BackgroundFile);
+    map->Video = Rooted(file.VideoFile);
     map->VideoStartUp = file.VideoOffset;
     map->SleepTime = 0;
     map->TimingPoints = file.TimingPoints;
