@@ -6,21 +6,6 @@
 
 namespace starcue {
 
-float ChartFloat(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double max = std::numeric_limits<float>::max();
-    if (value > max) return std::numeric_limits<float>::max();
-    if (value < -max) return -std::numeric_limits<float>::max();
-    return static_cast<float>(value);
-}
-
-int32_t ChartInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);  // truncates toward zero
-}
-
 std::string FloatText(float value) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

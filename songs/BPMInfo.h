@@ -2,7 +2,9 @@
 // One tempo interval of a chart, [startTime, endTime), and the step and beat counts at both
 // ends. Every reader takes `toBpm` as the tempo in force inside the interval. The static helpers
 // turn play time into step and beat counts and back over a list of intervals.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -46,9 +48,22 @@ struct BPMInfo {
 };
 
 // Shared by the chart readers: a double as a float, and truncated toward zero into an int32,
-// both saturating instead of overflowing on absurd chart values.
-float ChartFloat(double value);
-int32_t ChartInt(double value);
+// both saturating instead of overflowing on absurd chart values. Inline: a chart reads them for
+// every value of every note.
+inline float ChartFloat(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double max = std::numeric_limits<float>::max();
+    if (value > max) return std::numeric_limits<float>::max();
+    if (value < -max) return -std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}
+
+inline int32_t ChartInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);  // truncates toward zero
+}
 
 // Shortest text that reads back as the same float ("4.8", "12", "-1").
 std::string FloatText(float value);

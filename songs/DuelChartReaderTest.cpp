@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "songs/DuelChartReader.h"
@@ -125,6 +129,92 @@ TEST(DuelChartReader, TempoIntervalsComeFromTheSections) {
     ASSERT_EQ(untimed->listBPMChanged.size(), 1u) << "a change at 0 needs no interval in front";
     EXPECT_FLOAT_EQ(untimed->listBPMChanged[0].startTime, 0.f);
     EXPECT_FLOAT_EQ(untimed->listBPMChanged[0].endTime, 3.2f);
+}
+
+// Everything a reading gives, floats by their bits, and what it logged.
+std::string Describe(std::string_view text, bool walk) {
+    engine::LogCapture log;
+    auto chart = walk ? DuelChartReader::Read(text, "same") : DuelChartReader::ReadThroughEvents(text, "same");
+    std::ostringstream out;
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    for (const auto& entry : log.Entries()) out << "log " << static_cast<int>(entry.level) << ' ' << entry.message << '\n';
+    if (!chart) return out.str() + "no chart\n";
+    const Level& l = chart->level.song;
+    out << l.player1 << '|' << l.player2 << '|' << l.player3 << '|' << l.player4 << '|' << l.gf << '|' << l.gfVersion
+        << '|' << l.splashSkin << '|' << l.arrowSkin << '|' << l.stage << '|' << l.song << '|' << l.needsVoices << '|'
+        << l.validScore << '|' << bits(l.bpm) << '|' << bits(l.speed) << '|' << l.events << '|' << chart->bpm << '\n';
+    for (const Note& n : l.notes) {
+        out << "section " << n.sectionBeats << ' ' << n.typeOfSection << ' ' << n.gfSection << n.altAnim << n.mustHitSection
+            << n.changeBPM << ' ' << n.bpm << ' ' << std::bit_cast<uint64_t>(n.lengthInSteps) << '\n';
+    }
+    for (const BoxBaseData& b : chart->notes) {
+        out << "note " << b.note_id << ' ' << b.mustHitSection << b.gfSection << ' ' << b.note_tag << ' ' << bits(b.length)
+            << ' ' << bits(b.start_time) << ' ' << b.bpm << ' ' << b.midi << '\n';
+    }
+    for (const BPMInfo& i : chart->listBPMChanged) out << i.ToString() << '\n';
+    return out.str();
+}
+
+std::string Nested(int depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); }
+
+// The document walk (the usual reading) and the events (the reading of texts the fast parser does
+// not take) give the very same chart, logs included, on every shape a chart may take.
+TEST(DuelChartReader, TheWalkAndTheEventsReadAlike) {
+    const std::string entries =
+        R"([[1500,5,0],[1000.5,2,250,"Alt",64],[0,3,0,7],[-20,-3,-1e3,true,-70000000000],[2500.7,6.9,0],)"
+        R"([18446744073709551615,9223372036854775807,1e300,null,2147483648],[0,1,0,{"k":"v","k":[1]}],)"
+        R"([0,1,0,["a\"b",{"c":null}]],[0,1,0,"q\"uote\\d"],[0,1,0,"\u0001"],5,null,"x",[],[1],[1,2],)"
+        R"([1,2,3,4,5,6,[7]],[1,[2],3],{"t":100,"l":"2","n":0},[-0.0,0,-0],["150","+7"," 2 ",false,"64"]])";
+    const std::string cases[] = {
+        R"({"song":{"song":"Two Words","bpm":150.9,"speed":1.4,"needsVoices":true,"player1":"bf","gf":"gf-car",)"
+        R"("validScore":12,"stage":1.5,"notes":[{"sectionBeats":4,"mustHitSection":true,"gfSection":true,)"
+        R"("sectionNotes":)" + entries + R"(},{"sectionBeats":"4","changeBPM":"True","bpm":"180","mustHitSection":"false",)"
+        R"("sectionNotes":[[3000,1,0]]},{"changeBPM":true,"bpm":-5,"sectionNotes":[[4000,4,0]]},)"
+        R"({"sectionBeats":4.5,"lengthInSteps":16.25,"typeOfSection":2,"altAnim":1,"sectionNotes":[]}]}})",
+        // Repeated keys: the last counts, also when it is of a kind the field ignores.
+        R"({"song":{"bpm":100,"bpm":"x","player1":"bf","player1":[1],"speed":2,"speed":{},"notes":[{"sectionNotes":[[1,1,1]]}],"gfVersion":"a","gfVersion":null,)"
+        R"("gf":"g","notes":[{"mustHitSection":true,"mustHitSection":[],"sectionNotes":[[2,2,2]],"sectionNotes":5},)"
+        R"({"sectionNotes":[[3,3,3]],"sectionNotes":[[4,4,4],[5,5,5]],"bpm":1,"bpm":{}}]}})",
+        R"({"song":{"notes":[{"sectionNotes":[[1,1,1]]}]},"song":{"bpm":90,"notes":[]}})",
+        R"({"song":{"notes":[{"sectionNotes":[[1,1,1]]}]},"song":"again"})",
+        R"({"song":{"gfVersion":{},"events":[[0,[["e","1","2"]]],{"a":1,"a":2,"b":[true]}],"notes":{"x":1},"notes":[]}})",
+        R"({"song":{"events":{"not":"an array"},"notes":[{"sectionNotes":{"a":[10,1,0],"b":7,"c":{"t":1}}},3,[],null]}})",
+        R"({"other":[[[]]],"song":{"notes":[[{"sectionNotes":[[1,1,1]]}]]}})",
+        R"([{"song":{"notes":[]}}])",
+        R"("song")",
+        "\xEF\xBB\xBF" R"({"song":{"song":"Bom","notes":[]}})",
+        R"({"song":{"song":"\u00e9l\u00e0n","notes":[{"sectionNotes":[[1,1,1,"\u00e9"]]}]}})",
+        R"({"song":{"notes":[{"sectionNotes":[[1,1,1]]}]} /* a comment: read by the events alone */})",
+        R"({"song":{"notes":[{"sectionNotes":[[1,1,-0]]}]}})",
+        R"({"song":{"notes":[{"sectionNotes":[[1,1,1]]}],"bpm":100)",
+    };
+    // Nesting: 512 levels are read, 513 are not, wherever they stand (the arrays that reach 512).
+    struct Place {
+        const char* before;
+        const char* after;
+        int arrays;
+    };
+    const Place places[] = {
+        {R"({"x":)", R"(,"song":{"notes":[]}})", 511},
+        {R"({"song":{"x":)", R"(,"notes":[]}})", 510},
+        {R"({"song":{"events":)", R"(,"notes":[]}})", 510},
+        {R"({"song":{"notes":[{"sectionNotes":[[0,0,0,)", "]]}]}}", 506},   // a tag
+        {R"({"song":{"notes":[{"sectionNotes":[[0,0,)", "]]}]}}", 506},     // a value that is no number
+        {R"({"song":{"notes":[)", "]}}", 509},                             // a section that is no object
+    };
+    std::vector<std::string> texts(std::begin(cases), std::end(cases));
+    for (const Place& p : places) {
+        for (int extra : {0, 1}) texts.push_back(p.before + Nested(p.arrays + extra) + p.after);
+    }
+    int read = 0, refusedTooDeep = 0;
+    for (const std::string& text : texts) {
+        const std::string walked = Describe(text, true);
+        EXPECT_EQ(walked, Describe(text, false)) << text.substr(0, 200);
+        read += walked.find("no chart") == std::string::npos;
+        refusedTooDeep += walked.find("nested more than 512 levels deep") != std::string::npos;
+    }
+    EXPECT_GE(read, 15) << "most cases are charts";
+    EXPECT_EQ(refusedTooDeep, 6) << "the second of each nesting pair is too deep, the first is not";
 }
 
 TEST(DuelChartReader, BadTextGivesNoChartAndALoggedError) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,6 +29,60 @@ bool ByStartTime(const BoxBaseData& a, const BoxBaseData& b) { return a.start_ti
 
 bool SortedByStartTime(const std::vector<BoxBaseData>& notes) {
     return std::is_sorted(notes.begin(), notes.end(), ByStartTime);
+}
+
+// The positions of the notes in the order of their start times, ties in chart order; none when
+// they are in that order already. Each note
+// is sorted as one integer, its time's bits above its position, so that ties fall in chart order
+// by themselves. Charts come nearly in order (section after section), so an insertion sort
+// mostly finishes the job in one pass; one that has to move too much gives way to a radix sort on
+// the times, which keeps the order of ties it is handed. The charts' times are finite (0 and -0
+// count as one); a list with a time that is not a number is ordered by comparison, as before.
+std::vector<uint32_t> StableOrderByStartTime(const std::vector<BoxBaseData>& notes) {
+    const size_t count = notes.size();
+    std::vector<uint64_t> items(count);
+    for (size_t i = 0; i < count; ++i) {
+        const float time = notes[i].start_time;
+        if (std::isnan(time)) {
+            if (SortedByStartTime(notes)) return {};
+            std::vector<std::pair<float, size_t>> pairs(count);
+            for (size_t k = 0; k < count; ++k) pairs[k] = {notes[k].start_time, k};
+            std::sort(pairs.begin(), pairs.end());
+            std::vector<uint32_t> order(count);
+            for (size_t k = 0; k < count; ++k) order[k] = static_cast<uint32_t>(pairs[k].second);
+            return order;
+        }
+        // Ordered as unsigned integers: negative times with all bits flipped, the others with the sign set.
+        const uint32_t bits = std::bit_cast<uint32_t>(time == 0 ? 0.f : time);
+        const uint32_t key = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+        items[i] = uint64_t{key} << 32 | i;
+    }
+
+    size_t moves = 0;
+    const size_t budget = 4 * count + 64;
+    size_t i = 1;
+    for (; i < count && moves <= budget; ++i) {
+        const uint64_t item = items[i];
+        size_t j = i;
+        for (; j > 0 && items[j - 1] > item; --j) items[j] = items[j - 1];
+        items[j] = item;
+        moves += i - j;
+    }
+    if (i == count && moves == 0) return {};
+    if (i < count) {
+        // Three stable passes of 11 bits each over the times, lowest first.
+        std::vector<uint64_t> next(count);
+        for (int shift = 32; shift < 64; shift += 11) {
+            std::array<uint32_t, 2049> start{};
+            for (uint64_t item : items) ++start[((item >> shift) & 0x7FF) + 1];
+            for (size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+            for (uint64_t item : items) next[start[(item >> shift) & 0x7FF]++] = item;
+            items.swap(next);
+        }
+    }
+    std::vector<uint32_t> order(count);
+    for (size_t k = 0; k < count; ++k) order[k] = static_cast<uint32_t>(items[k]);
+    return order;
 }
 
 // A pitch sum over its count (integer division), kept as the sum when nothing was counted.
@@ -155,28 +212,40 @@ const LevelSong* LevelData::LoadV2(const std::string& text) {
 }
 
 void LevelData::SortAndCopyNotes() {
-    // Stable, so notes of equal start time keep their chart order: the notes are ordered by
-    // (start time, chart position), then moved once into that order.
-    if (!SortedByStartTime(boxesOriginal)) {
-        std::vector<std::pair<float, size_t>> order(boxesOriginal.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = {boxesOriginal[i].start_time, i};
-        std::sort(order.begin(), order.end());
-        std::vector<BoxBaseData> sorted;
-        sorted.reserve(order.size());
-        for (const auto& entry : order) sorted.push_back(std::move(boxesOriginal[entry.second]));
-        boxesOriginal = std::move(sorted);
+    // Stable, so notes of equal start time keep their chart order. The notes are moved into that
+    // order in place, cycle by cycle: the many that are in place already do not move at all.
+    std::vector<uint32_t> order = StableOrderByStartTime(boxesOriginal);
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) continue;
+        BoxBaseData first = std::move(boxesOriginal[start]);
+        size_t at = start;
+        while (order[at] != start) {
+            const size_t from = order[at];
+            boxesOriginal[at] = std::move(boxesOriginal[from]);
+            order[at] = static_cast<uint32_t>(at);
+            at = from;
+        }
+        boxesOriginal[at] = std::move(first);
+        order[at] = static_cast<uint32_t>(at);
     }
 
-    if (const IChartStage* stage = mapData.get(); stage && stage->HasNoteMapping()) {
-        const bool bfToOp = stage->IsConvertBfToOpId4_7();
-        const bool opToBf = stage->IsConvertOpToBfId4_7();
-        for (BoxBaseData& note : boxesOriginal) {
-            if (!IsExtraLane(note.note_id)) continue;
+    // The side conversion and the playable copies in one pass over the notes.
+    const IChartStage* stage = mapData.get();
+    const bool convert = stage && stage->HasNoteMapping();
+    const bool bfToOp = convert && stage->IsConvertBfToOpId4_7();
+    const bool opToBf = convert && stage->IsConvertOpToBfId4_7();
+    const size_t count = boxesOriginal.size();
+    if (boxes.size() > count) boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(count), boxes.end());
+    boxes.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        BoxBaseData& note = boxesOriginal[i];
+        if (convert && IsExtraLane(note.note_id)) {
             if (bfToOp && note.mustHitSection) note.mustHitSection = false;
             else if (opToBf && !note.mustHitSection) note.mustHitSection = true;
         }
+        if (i < boxes.size()) boxes[i] = note;
+        else boxes.push_back(note);
     }
-    boxes = boxesOriginal;
 }
 
 // --- remapping and combining -------------------------------------------------------------------
@@ -206,20 +275,22 @@ void LevelData::CombineNotes() {
     const bool swapped = options->isSwapCharacter;
     const bool sorted = SortedByStartTime(boxes);
     std::vector<size_t> group;
+    // In a sorted list the members lie between `first` and `last`, which only move forward as the
+    // window does.
+    size_t first = 0, last = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const BoxBaseData& n = boxes[i];
         if (n.mustHitSection == swapped || n.isGenerate) continue;  // not the player's side, or taken
         const float from = n.start_time - window;
         const float to = n.start_time + window;
 
-        // Members lie between `first` and `last`; in a sorted list that is just the window.
-        size_t first = 0, last = boxes.size();
         if (sorted) {
-            auto byTime = [](const BoxBaseData& note, float t) { return note.start_time < t; };
-            first = static_cast<size_t>(std::lower_bound(boxes.begin(), boxes.end(), from, byTime) - boxes.begin());
-            last = static_cast<size_t>(
-                std::upper_bound(boxes.begin(), boxes.end(), to, [](float t, const BoxBaseData& note) { return t < note.start_time; }) -
-                boxes.begin());
+            while (first < boxes.size() && boxes[first].start_time < from) ++first;
+            last = std::max(last, first);
+            while (last < boxes.size() && !(to < boxes[last].start_time)) ++last;
+        } else {
+            first = 0;
+            last = boxes.size();
         }
         group.clear();
         for (size_t j = first; j < last; ++j) {

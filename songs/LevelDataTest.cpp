@@ -144,6 +144,38 @@ TEST_F(LevelDataTest, NotesAreSortedStablyByStartTime) {
     EXPECT_FALSE(chart->level) << "no duel chart after a short-key chart";
 }
 
+TEST_F(LevelDataTest, LongChartsSortStablyInAnyOrder) {
+    // Long enough for each way the order is found: nearly in order, in reverse, shuffled with ties,
+    // negative times, and 0 beside -0 (the same time).
+    struct Case {
+        const char* label;
+        std::string (*time)(int);
+    };
+    const Case cases[] = {
+        {"nearly in order", [](int i) { return std::to_string(i * 10 - (i % 4 == 3 ? 15 : 0)); }},
+        {"reversed", [](int i) { return std::to_string((3000 - i) * 10); }},
+        {"shuffled with ties", [](int i) { return std::to_string((i * 7919 % 13 - 6) * 100); }},
+        {"zero and minus zero", [](int i) { return std::string(i % 5 == 0 ? "1" : i % 3 ? "0" : "-0.0"); }},
+    };
+    for (const auto& c : cases) {
+        std::string entries[2];  // two sections, so that the order is also found across them
+        std::vector<std::pair<double, int>> expected;  // (time, id), stably sorted by time below
+        for (int id = 0; id < 3000; ++id) {
+            const std::string time = c.time(id);
+            std::string& section = entries[id < 1500 ? 0 : 1];
+            if (!section.empty()) section += ',';
+            section.append("[").append(time).append(",").append(std::to_string(id + 10)).append(",0]");
+            expected.emplace_back(std::stod(time), id + 10);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::vector<int> ids;
+        for (const auto& e : expected) ids.push_back(e.second);
+        chart->LoadV2(DuelChartText({{true, entries[0]}, {false, entries[1]}}));
+        EXPECT_EQ(Ids(chart->boxesOriginal), ids) << c.label;
+        EXPECT_EQ(Ids(chart->boxes), ids) << c.label;
+    }
+}
+
 TEST_F(LevelDataTest, TheStageMovesExtraLaneNotesToTheOtherSide) {
     const std::string text = DuelChartText({{true, "[1500,5,0],[1600,1,0]"}, {false, "[1700,6,0],[1800,2,0]"}});
     struct Case { bool bfToOp, opToBf; std::vector<bool> sides; };

@@ -206,6 +206,16 @@ bool ParseJson(std::string_view text, Json& out, std::string* error) {
     return ParseJsonSlowly(text, out, error);
 }
 
+bool JsonFromDocument(const simdjson::dom::element& value, Json& out) {
+    TreeFromEvents events;
+    if (!ReplayJsonValue(value, events)) {
+        out = nullptr;
+        return false;
+    }
+    out = events.tree.Take();
+    return true;
+}
+
 std::string DumpJson(const Json& value, bool prettyPrint) {
     return value.dump(prettyPrint ? 2 : -1, ' ', false, Json::error_handler_t::replace);
 }

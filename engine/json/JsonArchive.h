@@ -12,6 +12,10 @@
 
 #include "engine/core/Reflection.h"
 
+namespace simdjson::dom {
+class element;
+}
+
 namespace engine {
 
 class JsonNode;
@@ -133,6 +137,9 @@ private:
 // Parses text (comments allowed, nesting limited so that hostile input cannot exhaust the
 // stack later). On failure `out` is left null and `error` says why; nothing is logged.
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string* error = nullptr);
+// The document of one value of the fast parser's own document (WalkJson), built as ParseJson
+// builds a text's; false, with `out` left null, for a value nested deeper than ParseJson takes.
+bool JsonFromDocument(const simdjson::dom::element& value, nlohmann::ordered_json& out);
 
 // Text of a value, never throwing: invalid UTF-8 in strings is replaced.
 std::string DumpJson(const nlohmann::ordered_json& value, bool prettyPrint = false);

@@ -68,13 +68,19 @@ bool MayHoldMinusZero(std::string_view text) {
 }  // namespace
 
 JsonEventResult ReplayJson(std::string_view text, JsonEventHandler& handler) {
+    return WalkJson(text, [&](const element& root) { return Replay(handler).Value(root); });
+}
+
+JsonEventResult WalkJson(std::string_view text, const std::function<bool(const simdjson::dom::element&)>& walk) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (MayHoldMinusZero(text)) return JsonEventResult::NotTaken;
     // One parser per thread keeps its buffers from one text to the next.
     thread_local simdjson::dom::parser parser;
     element root;
     if (parser.parse(text.data(), text.size(), true).get(root) != simdjson::SUCCESS) return JsonEventResult::NotTaken;
-    return Replay(handler).Value(root) ? JsonEventResult::Done : JsonEventResult::Stopped;
+    return walk(root) ? JsonEventResult::Done : JsonEventResult::Stopped;
 }
+
+bool ReplayJsonValue(const simdjson::dom::element& value, JsonEventHandler& handler) { return Replay(handler).Value(value); }
 
 }  // namespace engine

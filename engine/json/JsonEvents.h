@@ -6,8 +6,13 @@
 // broken text), whose errors are then the ones these readers have always given.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+namespace simdjson::dom {
+class element;
+}
 
 namespace engine {
 
@@ -36,5 +41,13 @@ enum class JsonEventResult {
 
 // A UTF-8 byte-order mark at the start is skipped, as nlohmann does.
 JsonEventResult ReplayJson(std::string_view text, JsonEventHandler& handler);
+
+// The same reading for a reader that walks the fast parser's document itself, where the events'
+// own cost would count: `walk` gets the root of a text the parser took (Done when it answers
+// true, Stopped when false), and is not called for a text it does not take (NotTaken).
+JsonEventResult WalkJson(std::string_view text, const std::function<bool(const simdjson::dom::element&)>& walk);
+// One value of such a document as events, in document order, as ReplayJson hands a whole text;
+// false when the handler stopped.
+bool ReplayJsonValue(const simdjson::dom::element& value, JsonEventHandler& handler);
 
 }  // namespace engine

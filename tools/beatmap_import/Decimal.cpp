@@ -463,21 +463,21 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
     return an ? -magnitude : magnitude;
 }
 
-int64_t Decimal::ToInt64() const {
+int64_t Decimal::ToInt64Slow() const {
     u128 whole = scale == 0 ? MagnitudeOf(lo, hi) : MagnitudeOf(lo, hi) / Pow10Table[scale];
     u128 most = negative ? u128{1} << 63 : static_cast<u128>(INT64_MAX);
     if (whole > most) throw DecimalError(ToString() + " is out of the 64-bit range");
     return negative ? static_cast<int64_t>(0 - static_cast<uint64_t>(whole)) : static_cast<int64_t>(whole);
 }
 
-int32_t Decimal::ToInt32() const {
+int32_t Decimal::ToInt32Slow() const {
     u128 whole = scale == 0 ? MagnitudeOf(lo, hi) : MagnitudeOf(lo, hi) / Pow10Table[scale];
     u128 most = negative ? u128{1} << 31 : static_cast<u128>(INT32_MAX);
     if (whole > most) throw DecimalError(ToString() + " is out of the 32-bit range");
     return negative ? static_cast<int32_t>(-static_cast<int64_t>(whole)) : static_cast<int32_t>(whole);
 }
 
-int32_t Decimal::RoundToInt32() const {
+int32_t Decimal::RoundToInt32Slow() const {
     u128 whole = MagnitudeOf(lo, hi);
     if (scale > 0) {
         u128 divisor = Pow10Table[scale];

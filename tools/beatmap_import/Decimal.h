@@ -33,9 +33,22 @@ public:
     Decimal operator-() const;
     Decimal Abs() const;
 
-    int64_t ToInt64() const;        // truncated toward zero
-    int32_t ToInt32() const;        // truncated toward zero
-    int32_t RoundToInt32() const;   // to the nearest, halves to even
+    // Truncated toward zero; DecimalError when out of range.
+    int64_t ToInt64() const {
+        if (scale == 0 && hi == 0 && lo <= static_cast<uint64_t>(INT64_MAX)) {   // whole milliseconds mostly
+            return negative ? -static_cast<int64_t>(lo) : static_cast<int64_t>(lo);
+        }
+        return ToInt64Slow();
+    }
+    int32_t ToInt32() const {
+        if (scale == 0 && hi == 0 && lo <= static_cast<uint64_t>(INT32_MAX)) {
+            return negative ? -static_cast<int32_t>(lo) : static_cast<int32_t>(lo);
+        }
+        return ToInt32Slow();
+    }
+    int32_t RoundToInt32() const {   // to the nearest, halves to even
+        return scale == 0 ? ToInt32() : RoundToInt32Slow();
+    }
     std::string ToString() const;   // plain digits, no exponent, no trailing zeros
 
     bool IsZero() const { return lo == 0 && hi == 0; }
@@ -49,6 +62,9 @@ public:
 private:
     friend struct DecimalAccess;
     static int Compare(const Decimal& a, const Decimal& b);
+    int64_t ToInt64Slow() const;
+    int32_t ToInt32Slow() const;
+    int32_t RoundToInt32Slow() const;
 
     uint64_t lo = 0;        // magnitude, low 64 bits
     uint32_t hi = 0;        // magnitude, high 32 bits

@@ -14,7 +14,7 @@ namespace starcue {
 namespace {
 
 // Pieces of text go out once this much has gathered.
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = 1024 * 1024;   // large writes cost the system less per byte
 
 // The float's shortest text read as a double, so that 1.1f is written 1.1 and not 1.100000023841858.
 double ShortestDouble(float value) {
@@ -32,13 +32,15 @@ std::string JsonNumber(double value) { return nlohmann::json(value).dump(); }
 
 // Writes the chart's text piece by piece: the sections are written twice, straight from the
 // chart each time, into one buffer that goes out whenever it fills.
+template <class Sections>
 class ChartText {
 public:
-    ChartText(const DuelChartData& chart_, const std::function<void(std::string_view)>& sink_)
-        : chart(chart_), sink(sink_), buffer(new char[ChunkSize]), at(buffer.get()), end(buffer.get() + ChunkSize) {}
+    ChartText(const DuelChartData& chart_, const Sections& sections_, const std::function<void(std::string_view)>& sink_)
+        : chart(chart_), sections(sections_), sink(sink_), buffer(new char[ChunkSize]), at(buffer.get()),
+          end(buffer.get() + ChunkSize) {}
 
     void Write() {
-        if (chart.notes.empty()) throw std::runtime_error("the chart has no sections");
+        if (sections.Count() == 0) throw std::runtime_error("the chart has no sections");
         // Every text first: a text that cannot be written stops the chart before any of it goes out.
         const std::string song = JsonText(chart.song), player1 = JsonText(chart.player1),
                           player2 = JsonText(chart.player2), speed = JsonNumber(ShortestDouble(chart.speed));
@@ -51,15 +53,15 @@ public:
         if (chart.needsVoices) Put(R"(,"needsVoices":true)");
         else Put(R"(,"needsVoices":false)");
         Put(R"(,"sectionLengths":[],"sections":)");
-        Number(static_cast<uint64_t>(chart.notes.size()));
+        Number(static_cast<uint64_t>(sections.Count()));
         Put(R"(,"notes":)");
-        Sections();
+        AllSections();
         Put(R"(,"bpm":)");
-        Number(chart.notes.front().bpm);
+        Number(sections.At(0).bpm);
         Put(R"(,"speed":)");
         Put(speed);
         Put(R"(},"notes":)");
-        Sections();
+        AllSections();
         Put("}");
         Flush();
     }
@@ -69,10 +71,11 @@ private:
     static constexpr std::size_t PieceRoom = 256;
 
     // The leading section (16 steps, the first section's tempo and flags, no notes), then every section.
-    void Sections() {
+    void AllSections() {
         Put("[");
-        Section(chart.notes.front(), 16, false);
-        for (const Note& section : chart.notes) {
+        Section(sections.At(0), 16, false);
+        for (std::size_t i = 0, count = sections.Count(); i < count; ++i) {
+            const Note& section = sections.At(i);
             Put(",");
             Section(section, section.lengthInSteps.RoundToInt32(), true);
         }
@@ -148,6 +151,10 @@ private:
     template <class Integer>
     void Number(Integer value) {
         Room(24);   // holds any 64-bit integer
+        if (value >= 0 && value <= 9) {   // lanes and the lengths of single hits
+            *at++ = static_cast<char>('0' + value);
+            return;
+        }
         at = std::to_chars(at, end, value).ptr;
     }
 
@@ -158,6 +165,7 @@ private:
     };
 
     const DuelChartData& chart;
+    const Sections& sections;
     const std::function<void(std::string_view)>& sink;
     SectionHead lastHead{};
     std::string lastHeadText;
@@ -166,9 +174,31 @@ private:
     char* end;
 };
 
+// The sections as the chart holds them, or as the maker makes them.
+struct HeldSections {
+    const std::vector<Note>& notes;
+    std::size_t Count() const { return notes.size(); }
+    const Note& At(std::size_t index) const { return notes[index]; }
+};
+
+struct MadeSections {
+    std::size_t count;
+    const DuelChartWriter::SectionMaker& make;
+    std::size_t Count() const { return count; }
+    const Note& At(std::size_t index) const { return make(index); }
+};
+
 }  // namespace
 
-void DuelChartWriter::Write(const std::function<void(std::string_view)>& sink) const { ChartText(chart, sink).Write(); }
+void DuelChartWriter::Write(const std::function<void(std::string_view)>& sink) const {
+    if (makeSection) {
+        MadeSections made{sectionCount, makeSection};
+        ChartText(chart, made, sink).Write();
+    } else {
+        HeldSections held{chart.notes};
+        ChartText(chart, held, sink).Write();
+    }
+}
 
 std::string DuelChartWriter::ToJson() const {
     std::string json;

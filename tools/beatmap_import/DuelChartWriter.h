@@ -3,6 +3,7 @@
 // tokens; text values keep their own spaces), keys in the order the game's charts have them,
 // the sections both under the song object and again under the root. The text is streamed out
 // straight from the chart, a chunk at a time, without a document in between.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,7 +15,15 @@ namespace starcue {
 
 class DuelChartWriter {
 public:
+    // Hands out section `index` of `count`, in order and twice over (the file holds them twice);
+    // the section lives until the next call.
+    using SectionMaker = std::function<const Note&(std::size_t index)>;
+
     explicit DuelChartWriter(DuelChartData chart_) : chart(std::move(chart_)) {}
+    // A chart whose sections are made as they are written rather than held in `chart.notes`:
+    // a long chart then costs a section's memory, not the list's.
+    DuelChartWriter(DuelChartData chart_, std::size_t count, SectionMaker maker)
+        : chart(std::move(chart_)), sectionCount(count), makeSection(std::move(maker)) {}
 
     // Creates or replaces the file, which appears whole or not at all. A failure (a chart
     // without sections, a time out of range, a folder that cannot be written) is logged and
@@ -28,6 +37,10 @@ public:
     void Write(const std::function<void(std::string_view)>& sink) const;
 
     DuelChartData chart;
+
+private:
+    std::size_t sectionCount = 0;
+    SectionMaker makeSection;   // none: the sections are chart.notes
 };
 
 }  // namespace starcue

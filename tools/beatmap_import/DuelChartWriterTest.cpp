@@ -38,6 +38,17 @@ TEST(DuelChartWriter, WritesTheGameLayoutInOneCompactLine) {
                   notes + R"(,"bpm":120,"speed":1.1},"notes":)" + notes + "}");
 }
 
+TEST(DuelChartWriter, SectionsMadeOnDemandWriteAsHeldOnes) {
+    const DuelChartData held = TwoSectionChart();
+    DuelChartData head = held;
+    head.notes.clear();
+    DuelChartWriter made(head, held.notes.size(), [&](std::size_t index) -> const Note& { return held.notes[index]; });
+    EXPECT_EQ(made.ToJson(), DuelChartWriter(held).ToJson());
+    EXPECT_THROW(DuelChartWriter(head, 0, [&](std::size_t) -> const Note& { return held.notes[0]; }).ToJson(),
+                 std::runtime_error)
+        << "a chart without sections";
+}
+
 TEST(DuelChartWriter, EntriesAreWholeMillisecondsAndZeroBasedLanes) {
     struct Case { const char* time; int32_t lane; const char* length; const char* written; };
     const Case cases[] = {

@@ -178,24 +178,28 @@ bool OsuChartConverter::Convert(const std::string& song, const std::string& name
             return section;
         };
 
-        chart.notes.reserve(Beatmap->HitObjects.size() + 1);
-        Note current = newSection();
-        engine::Log::Info("Converting " + title + " with " + std::to_string(Beatmap->HitObjects.size()) + " hitobjects");
+        // An empty section first, then one section per note with the note as its one entry. The
+        // sections are made as the writer asks for them: only the lanes are kept (drawn once, as
+        // Taiko draws them at random).
+        const std::vector<BeatmapNote>& notes = Beatmap->HitObjects;
+        std::vector<int32_t> lanes;
+        lanes.reserve(notes.size());
+        engine::Log::Info("Converting " + title + " with " + std::to_string(notes.size()) + " hitobjects");
         HitSoundRecorder sounds(bank);
-        for (const BeatmapNote& note : Beatmap->HitObjects) {
-            chart.notes.push_back(std::move(current));
-            current = newSection();
-            int32_t lane = LaneFor(note.Position, note.HitSound);
-            if (note.IsHold()) {
-                current.sectionNotes.Add({note.StartTime, lane, note.Length});
-                sounds.Record(note.StartTime, Beatmap->TimingPointAt(note.StartTime.ToInt64(), true), note.HitSound);
-                sounds.Record(note.EndTime(), Beatmap->TimingPointAt(note.EndTime().ToInt64(), true), note.HitSound);
-            } else {
-                current.sectionNotes.Add({note.StartTime, lane, Decimal()});
-                sounds.Record(note.StartTime, Beatmap->TimingPointAt(note.StartTime.ToInt64(), true), note.HitSound);
-            }
+        for (const BeatmapNote& note : notes) {
+            lanes.push_back(LaneFor(note.Position, note.HitSound));
+            sounds.Record(note.StartTime, Beatmap->TimingPointAt(note.StartTime.ToInt64(), true), note.HitSound);
+            if (note.IsHold()) sounds.Record(note.EndTime(), Beatmap->TimingPointAt(note.EndTime().ToInt64(), true), note.HitSound);
         }
-        chart.notes.push_back(std::move(current));
+        const Note blank = newSection();
+        Note section = blank;
+        section.sectionNotes.Add({});
+        auto makeSection = [&](std::size_t index) -> const Note& {
+            if (index == 0) return blank;
+            const BeatmapNote& note = notes[index - 1];
+            section.sectionNotes.entries[0] = {note.StartTime, lanes[index - 1], note.IsHold() ? note.Length : Decimal()};
+            return section;
+        };
         HitSounds = sounds.map;
         bool mixing = mixHitSounds && !sounds.map.empty();
         chart.needsVoices = mixing;
@@ -228,7 +232,7 @@ bool OsuChartConverter::Convert(const std::string& song, const std::string& name
         }
 
         fs::path chartPath = output / (ToLowerText(title) + ".json");
-        if (!DuelChartWriter(std::move(chart)).Save(chartPath)) return false;
+        if (!DuelChartWriter(std::move(chart), notes.size() + 1, makeSection).Save(chartPath)) return false;
         ChartPath = chartPath;
 
         if (mixing) {

@@ -1,6 +1,7 @@
 #include "tools/beatmap_import/OsuFileParser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -59,6 +60,66 @@ void Split(std::string_view text, char separator, std::vector<std::string_view>&
         }
     }
     out.emplace_back(start, static_cast<std::size_t>(end - start));
+}
+
+// The first `max` pieces of the same split, into `out`; the count of pieces, max + 1 when there
+// are more. Hit-object lines need no more than their first eight pieces.
+std::size_t SplitFirst(std::string_view text, char separator, std::string_view* out, std::size_t max) {
+    std::size_t count = 0;
+    const char* start = text.data();
+    const char* const end = text.data() + text.size();
+    auto cut = [&](const char* at) {
+        if (count == max) return false;
+        out[count++] = std::string_view(start, static_cast<std::size_t>(at - start));
+        start = at + 1;
+        return true;
+    };
+    // Eight bytes at a time: the separators among them are marked by the top bit of their byte.
+    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t pattern = 0x0101010101010101ull * static_cast<unsigned char>(separator);
+    const char* at = start;
+    for (; end - at >= 8; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        const uint64_t x = word ^ pattern;   // a separator's byte is 0 here
+        uint64_t marks = ~(((x & low7) + low7) | x | low7);
+        for (; marks != 0; marks &= marks - 1) {
+            if (!cut(at + std::countr_zero(marks) / 8)) return max + 1;
+        }
+    }
+    for (; at != end; ++at) {
+        if (*at == separator && !cut(at)) return max + 1;
+    }
+    if (count == max) return max + 1;
+    out[count++] = std::string_view(start, static_cast<std::size_t>(end - start));
+    return count;
+}
+
+// 1 to `maxDigits` plain digits, the usual shape of a beatmap's numbers, as their value; none
+// for anything else, which the general readers then take.
+std::optional<int32_t> PlainDigits(std::string_view text, std::size_t maxDigits) {
+    if (text.empty() || text.size() > maxDigits) return std::nullopt;
+    int32_t value = 0;
+    for (char c : text) {
+        auto digit = static_cast<unsigned>(c) - '0';
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + static_cast<int32_t>(digit);
+    }
+    return value;
+}
+
+int32_t FastParseInt(std::string_view text) {
+    if (auto value = PlainDigits(text, 9)) return *value;
+    return OsuFileParser::ParseInt(text);
+}
+
+// Whole numbers of up to seven digits, which a float holds exactly, as ParseNumber reads them.
+float FastParseFloatField(std::string_view text) {
+    bool negative = !text.empty() && text.front() == '-';
+    if (auto value = PlainDigits(text.substr(negative ? 1 : 0), 7)) {
+        return negative ? -static_cast<float>(*value) : static_cast<float>(*value);
+    }
+    return OsuFileParser::ParseFloatField(text);
 }
 
 std::string WithoutQuotes(std::string_view text) {
@@ -162,6 +223,14 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 std::string_view RepairUtf8(std::string_view text, std::string& storage) {
     std::size_t i = 0;
     while (i < text.size()) {
+        if (i + 32 <= text.size()) {   // 32 ASCII bytes at a time
+            uint64_t words[4];
+            std::memcpy(words, text.data() + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) == 0) {
+                i += 32;
+                continue;
+            }
+        }
         if (i + 8 <= text.size()) {   // eight ASCII bytes at a time
             uint64_t word;
             std::memcpy(&word, text.data() + i, 8);
@@ -238,12 +307,15 @@ std::string_view ToUtf8(std::string_view bytes, std::string& storage) {
 }  // namespace
 
 OsuCurveType OsuSlider::ParseCurveType(std::string_view text) {
-    std::string type = ToLower(Trim(text));
-    if (type == "b") return OsuCurveType::BREZIER;
-    if (type == "c") return OsuCurveType::CATMULL;
-    if (type == "l") return OsuCurveType::LINEAR;
-    if (type == "p") return OsuCurveType::PASSTHROUGH;
-    return OsuCurveType::NONE;
+    std::string_view type = Trim(text);
+    if (type.size() != 1) return OsuCurveType::NONE;
+    switch (LowerAscii(type.front())) {
+        case 'b': return OsuCurveType::BREZIER;
+        case 'c': return OsuCurveType::CATMULL;
+        case 'l': return OsuCurveType::LINEAR;
+        case 'p': return OsuCurveType::PASSTHROUGH;
+        default: return OsuCurveType::NONE;
+    }
 }
 
 OsuFileParser::OsuFileParser(std::filesystem::path path_, OsuMapFile& target_, bool readHitObjects_)
@@ -414,11 +486,12 @@ void OsuFileParser::ReadTimingPoint(std::string_view line) {
 }
 
 void OsuFileParser::ReadHitObject(std::string_view line) {
-    Split(line, ',', pieces);
-    std::size_t n = pieces.size();
+    // x, y, time, type, hit sound, then the kind's own fields; later pieces are not read.
+    std::string_view piece[8];
+    std::size_t n = SplitFirst(line, ',', piece, 8);
     if (n < 5) return;
 
-    auto type = static_cast<uint32_t>(ParseInt(pieces[3]));
+    auto type = static_cast<uint32_t>(FastParseInt(piece[3]));
     std::unique_ptr<OsuHitObject> object;
     OsuSlider* slider = nullptr;
     OsuSpinner* spinner = nullptr;
@@ -442,34 +515,37 @@ void OsuFileParser::ReadHitObject(std::string_view line) {
         return;
     }
 
-    object->Position = {ParseFloatField(pieces[0]), ParseFloatField(pieces[1])};
-    object->Time = ParseInt(pieces[2]);
-    object->HitSound = ParseInt(pieces[4]);
+    object->Position = {FastParseFloatField(piece[0]), FastParseFloatField(piece[1])};
+    object->Time = FastParseInt(piece[2]);
+    object->HitSound = FastParseInt(piece[4]);
     object->NewCombo = (type & 4u) != 0;
-    lastTimingPoint = FindInheritedTimingPoint(object->Time);
+    if (target.TimingPoints.empty()) Fail("a hit object before any timing point");
 
     if (slider) {
-        slider->TimingPoint = *lastTimingPoint;
+        slider->TimingPoint = FindInheritedTimingPoint(object->Time);
         if (n > 5) {
-            std::string_view curve = pieces[5];
-            Split(curve, '|', parts);
-            slider->CurveType = OsuSlider::ParseCurveType(parts[0]);
+            std::string_view curve = piece[5];
             if (hold) {
                 slider->CurveType = OsuCurveType::LONGNOTE;
-                slider->EndTime = ParseInt(Trim(curve.substr(0, curve.find(':'))));
+                slider->EndTime = FastParseInt(Trim(curve.substr(0, curve.find(':'))));
             }
-            for (std::size_t i = 1; i < parts.size(); ++i) {
-                Split(parts[i], ':', fields);
-                if (fields.size() == 2) {
-                    slider->CurvePoints.push_back({{ParseFloatField(fields[0]), ParseFloatField(fields[1])}});
+            // A hold note's field is its end time and samples; only a '|' would add points to it.
+            if (!hold || curve.find('|') != std::string_view::npos) {
+                Split(curve, '|', parts);
+                if (!hold) slider->CurveType = OsuSlider::ParseCurveType(parts[0]);
+                for (std::size_t i = 1; i < parts.size(); ++i) {
+                    Split(parts[i], ':', fields);
+                    if (fields.size() == 2) {
+                        slider->CurvePoints.push_back({{ParseFloatField(fields[0]), ParseFloatField(fields[1])}});
+                    }
                 }
             }
         }
-        if (n > 6) slider->Repeats = ParseInt(pieces[6]);
+        if (n > 6) slider->Repeats = FastParseInt(piece[6]);
         // Only the first six characters count; a shorter text is taken as it is.
-        if (n > 7) slider->PixelLength = ParseFloatField(pieces[7].substr(0, 6));
+        if (n > 7) slider->PixelLength = FastParseFloatField(piece[7].substr(0, 6));
     }
-    if (spinner && n > 5) spinner->EndTime = ParseInt(pieces[5]);
+    if (spinner && n > 5) spinner->EndTime = FastParseInt(piece[5]);
 
     CheckRoom(target.HitObjects.size(), "hit objects");
     target.HitObjects.push_back(std::move(object));

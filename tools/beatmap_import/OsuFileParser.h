@@ -56,7 +56,6 @@ private:
     bool readHitObjects;
     std::string section = "version";
     SectionKind sectionKind = SectionKind::Ignored;
-    std::optional<OsuTimingPoint> lastTimingPoint;   // the point found for the last hit object
     std::size_t lineNumber = 0;
     // Reused for splitting, so that reading a line allocates nothing for its pieces.
     std::vector<std::string_view> pieces;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 
 #include "tools/beatmap_import/BeatmapTestSupport.h"
@@ -201,6 +202,57 @@ TEST(OsuFileParser, HitObjectKinds) {
     EXPECT_EQ(slider->TimingPoint.BeatLength, 500.f);
 
     EXPECT_EQ(As<OsuSlider>(file.HitObjects[4])->PixelLength, 14.f);
+}
+
+TEST(OsuFileParser, HitObjectNumbersFollowTheNumberRules) {
+    // Whatever their form, the fields of a hit object read as ParseInt and ParseFloatField read them.
+    const char* texts[] = {"0",  "7",    "-0",      "+5",       " 12", "12 ",      "1234567", "12345678", "-1234567",
+                           "-",  "",     "1.5",     "-2.5e1",   "1E+5", "x",       "007",     "999999999", "2147483648",
+                           "1e", "9e99", "-12345678", "4294967297", "5."};
+    for (const char* text : texts) {
+        const std::string t = text;
+        const float field = OsuFileParser::ParseFloatField(t);
+        const int32_t whole = OsuFileParser::ParseInt(t);
+        auto one = [&](const std::string& line) {
+            auto file = Read(OsuText("", {"0,500,4,1,0,100,1,0"}, {line}));
+            EXPECT_EQ(file.HitObjects.size(), 1u) << line;
+            return file;
+        };
+        auto circle = one(t + "," + t + "," + t + ",1," + t);
+        ASSERT_NE(As<OsuHitCircle>(circle.HitObjects.at(0)), nullptr) << '"' << t << '"';
+        const OsuHitObject& c = *circle.HitObjects[0];
+        EXPECT_EQ(std::bit_cast<uint32_t>(c.Position.x), std::bit_cast<uint32_t>(field)) << '"' << t << '"';
+        EXPECT_EQ(std::bit_cast<uint32_t>(c.Position.y), std::bit_cast<uint32_t>(field)) << '"' << t << '"';
+        EXPECT_EQ(c.Time, whole) << '"' << t << '"';
+        EXPECT_EQ(c.HitSound, whole) << '"' << t << '"';
+        auto slider = one("0,0,0,2,0,L|1:1," + t + "," + t);
+        ASSERT_NE(As<OsuSlider>(slider.HitObjects.at(0)), nullptr) << '"' << t << '"';
+        EXPECT_EQ(As<OsuSlider>(slider.HitObjects[0])->Repeats, whole) << '"' << t << '"';
+        EXPECT_EQ(As<OsuSlider>(slider.HitObjects[0])->PixelLength, OsuFileParser::ParseFloatField(t.substr(0, 6))) << '"' << t << '"';
+        auto hold = one("0,0,0,128,0," + t + ":0:0:0:0:");
+        ASSERT_NE(As<OsuSlider>(hold.HitObjects.at(0)), nullptr) << '"' << t << '"';
+        EXPECT_EQ(As<OsuSlider>(hold.HitObjects[0])->EndTime, whole) << '"' << t << '"';
+        auto spinner = one("0,0,0,8,0," + t);
+        ASSERT_NE(As<OsuSpinner>(spinner.HitObjects.at(0)), nullptr) << '"' << t << '"';
+        EXPECT_EQ(As<OsuSpinner>(spinner.HitObjects[0])->EndTime, whole) << '"' << t << '"';
+    }
+}
+
+TEST(OsuFileParser, HitObjectsReadTheirFirstPiecesWhateverFollows) {
+    auto file = Read(OsuText("", {"0,500,4,1,0,100,1,0"}, {
+        "256,192,1500,2,0,B|300:192|350:100,2,140.1,0|0|2,0:0|1:2|0:0,0:0:0:0:",   // edge sounds and sets after the length
+        "1,2,3,1,4,0:0:0:0:,extra,pieces,that,are,not,read,,,",
+        "1,2,3,5,4",
+    }));
+    ASSERT_EQ(file.HitObjects.size(), 3u);
+    EXPECT_EQ(file.HitObjects[0]->HitSound, 4);   // by time: the two circles, then the slider
+    EXPECT_EQ(file.HitObjects[1]->Position, (engine::Vector2{1, 2}));
+    EXPECT_TRUE(file.HitObjects[1]->NewCombo);
+    const auto* slider = As<OsuSlider>(file.HitObjects[2]);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->CurvePoints.size(), 2u);
+    EXPECT_EQ(slider->Repeats, 2);
+    EXPECT_EQ(slider->PixelLength, 140.1f);
 }
 
 TEST(OsuFileParser, SliderTakesTheInheritedPointInForce) {

@@ -1,8 +1,11 @@
 #include "tools/beatmap_import/OsuMapLoader.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,9 +45,47 @@ Decimal SliderDuration(const OsuSlider& slider, OsuMapFile& file, const OsuTimin
     return Decimal((numerator / denominator).ToInt64()).Abs();
 }
 
+// The inputs of the last slider length worked out and its result: hold notes and runs of sliders
+// mostly repeat them, and the exact arithmetic is worth doing once per distinct set. The floats
+// are compared by their bits, so that only the very same inputs share a result.
+class SliderDurations {
+public:
+    Decimal For(const OsuSlider& slider, OsuMapFile& file, const OsuTimingPoint& uninherited) {
+        Key key{std::bit_cast<uint32_t>(slider.PixelLength), slider.Repeats, std::bit_cast<uint32_t>(uninherited.BeatLength),
+                std::bit_cast<uint32_t>(slider.TimingPoint.BeatLength), std::bit_cast<uint32_t>(file.SliderMultiplier)};
+        if (!known || !(key == last)) {
+            value = SliderDuration(slider, file, uninherited);
+            // The multiplier may have been set to 1 just now.
+            key.multiplier = std::bit_cast<uint32_t>(file.SliderMultiplier);
+            last = key;
+            known = true;
+        }
+        return value;
+    }
+
+private:
+    struct Key {
+        uint32_t pixelLength;
+        int32_t repeats;
+        uint32_t beatLength, pointBeatLength, multiplier;
+        bool operator==(const Key&) const = default;
+    };
+    Key last{};
+    Decimal value;
+    bool known = false;
+};
+
 bool AreClose(const BeatmapNote& last, const BeatmapNote& next, int32_t threshold) {
     if (last.IsHold()) return next.StartTime - last.EndTime() < Decimal(threshold);
     return (next.StartTime - last.StartTime).Abs() < Decimal(threshold);
+}
+
+// The model's paths start with a slash. Built by appending: g++ 12 at -O3 warns wrongly about
+// "/" + a temporary string.
+std::string Rooted(const std::optional<std::string>& name) {
+    std::string path(1, '/');
+    if (name) path += *name;
+    return path;
 }
 
 }  // namespace
@@ -92,12 +133,12 @@ std::unique_ptr<OsuMapLoader> OsuMapLoader::Load(OsuMapFile parsed, std::string 
     map->Creator = file.Creator.value_or("");
     map->Version = file.Version.value_or("");
     map->Tags = file.Tags;
-    map->SongPath = "/" + file.AudioFilename.value_or("");
+    map->SongPath = Rooted(file.AudioFilename);
     map->HPDrainRate = file.HPDrainRate;
     map->OverallDifficulty = file.OverallDifficulty;
     map->ApproachRate = file.ApproachRate;
-    map->Background = "/" + file.BackgroundFile.value_or("");
-    map->Video = "/" + file.VideoFile.value_or("");
+    map->Background = Rooted(file.BackgroundFile);
+    map->Video = Rooted(file.VideoFile);
     map->VideoStartUp = file.VideoOffset;
     map->SleepTime = 0;
     map->TimingPoints = file.TimingPoints;
@@ -142,11 +183,20 @@ void OsuMapLoader::BuildNotes() {
     }
     bool sorted = std::is_sorted(points.begin(), points.end(),
                                  [](const OsuTimingPoint& a, const OsuTimingPoint& b) { return a.Time < b.Time; });
+    // The notes come in time order, so the point in force mostly moves forward a step at a time.
+    std::size_t after = 0;   // the first uninherited point after the last time asked for
+    int32_t lastTime = INT32_MIN;
     auto uninheritedAt = [&](int32_t time) -> const OsuTimingPoint& {
         if (!sorted) return FindUninheritedTimingPoint(time, file);
-        auto after = std::upper_bound(uninherited.begin(), uninherited.end(), time,
-                                      [](int32_t t, const OsuTimingPoint* p) { return t < p->Time; });
-        return after == uninherited.begin() ? points.front() : **std::prev(after);
+        if (time < lastTime) {
+            after = static_cast<std::size_t>(
+                std::upper_bound(uninherited.begin(), uninherited.end(), time,
+                                 [](int32_t t, const OsuTimingPoint* p) { return t < p->Time; }) -
+                uninherited.begin());
+        }
+        lastTime = time;
+        while (after < uninherited.size() && uninherited[after]->Time <= time) ++after;
+        return after == 0 ? points.front() : *uninherited[after - 1];
     };
 
     std::size_t cursorIndex = 0;
@@ -154,6 +204,7 @@ void OsuMapLoader::BuildNotes() {
     int32_t drawn = 0;   // the last random key drawn
     bool gridKeys = file.Source == "pulsor";
     HitObjects.reserve(file.HitObjects.size());
+    SliderDurations durations;
 
     for (const auto& object : file.HitObjects) {
         const OsuHitObject& q = *object;
@@ -167,13 +218,15 @@ void OsuMapLoader::BuildNotes() {
             drawn = key;
         }
 
-        BeatmapNote note;
+        // Made in its place in the list, which has room for every note.
+        BeatmapNote& note = HitObjects.emplace_back();
         int32_t threshold = CloseMs;
+        const OsuTimingPoint& inForce = uninheritedAt(q.Time);
         try {
             if (q.Kind() == OsuHitObjectKind::Slider) {
                 const auto* slider = static_cast<const OsuSlider*>(&q);
                 note.Kind = NoteKind::OsuHoldNote;
-                Decimal duration = SliderDuration(*slider, file, uninheritedAt(q.Time));
+                Decimal duration = durations.For(*slider, file, inForce);
                 if (slider->CurveType == OsuCurveType::LONGNOTE) {
                     note.SetEndTime(slider->EndTime);
                     note.Length = (Decimal(slider->EndTime) - Decimal(q.Time)).Abs();
@@ -201,12 +254,12 @@ void OsuMapLoader::BuildNotes() {
         note.HitSound = q.HitSound;
         note.NewCombo = q.NewCombo;
         note.SourceObject = &q;
-        note.BeatLength = uninheritedAt(q.Time).BeatLength;
+        note.BeatLength = inForce.BeatLength;
 
         // Three close notes in a row never share a key.
-        if (HitObjects.size() >= 2) {
-            const BeatmapNote& last = HitObjects.back();
-            const BeatmapNote& beforeLast = HitObjects[HitObjects.size() - 2];
+        if (HitObjects.size() >= 3) {
+            const BeatmapNote& last = HitObjects[HitObjects.size() - 2];
+            const BeatmapNote& beforeLast = HitObjects[HitObjects.size() - 3];
             if (last.Key == note.Key && AreClose(last, note, threshold)) {
                 while (note.Key == last.Key && note.Key == beforeLast.Key) {
                     note.Key = DrawKey(FirstKey, EndKey, drawn);
@@ -214,7 +267,6 @@ void OsuMapLoader::BuildNotes() {
                 }
             }
         }
-        HitObjects.push_back(note);
     }
     BPM = cursor->BeatLength;
 }

@@ -21,9 +21,12 @@ const std::ctype<wchar_t>* UnicodeCase() {
 }
 
 char32_t MapCase(char32_t c, bool upper) {
-    if (const auto* facet = UnicodeCase()) {
-        auto w = static_cast<wchar_t>(c);
-        return static_cast<char32_t>(upper ? facet->toupper(w) : facet->tolower(w));
+    // C.UTF-8 maps ASCII as plain ASCII; its tables are opened only for other characters.
+    if (c >= 0x80) {
+        if (const auto* facet = UnicodeCase()) {
+            auto w = static_cast<wchar_t>(c);
+            return static_cast<char32_t>(upper ? facet->toupper(w) : facet->tolower(w));
+        }
     }
     if (upper && c >= 'a' && c <= 'z') return c - 'a' + 'A';
     if (!upper && c >= 'A' && c <= 'Z') return c - 'A' + 'a';
