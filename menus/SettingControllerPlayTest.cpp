@@ -82,15 +82,17 @@ TEST_F(SettingsOverAPlayTest, TheTapAreaMovesAndFadesAtOnceAndTheNotesStillReach
     ASSERT_EQ(testing::NotesInUse().size(), 1u);
     EXPECT_NEAR(TapAreaAlpha(play), 155.f / 255.f, 1e-5) << "transparent by default";
 
+    play->gameUI->OnPauseButtonClick(nullptr);  // the player opens the settings from the pause
     OpenSettings();
     EXPECT_FLOAT_EQ(play->tTapArea->localPosition().y, GameConfig::LINE_POS_Y) << "opening the screen moves nothing";
     settings->OnAddTapAreaPosition();  // MEDIUM to HIGH
     EXPECT_EQ(settings->txtTapAreaPositionSetting->text, "HIGH");
     Tap("TransparentTapArea");
     EXPECT_FLOAT_EQ(TapAreaAlpha(play), 1.f) << "the tap area turns solid at once";
+    CloseSettings();
+    play->gameUI->OnPauseScreenPlayButtonClick(nullptr);
     engine::Engine::RunFrames(40, kFrame);  // the line glides there in half a second
     EXPECT_FLOAT_EQ(play->tTapArea->localPosition().y, GameConfig::LINE_POS_Y_HIGH * play->screenScaleRatio);
-    CloseSettings();
 
     ExpectOnTheLine(TapEach(notes));
     EXPECT_EQ(play->perfectCount, 2);
