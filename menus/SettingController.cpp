@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/DateText.h"
 #include "foundation/GameConfig.h"
+#include "foundation/GameStatic.h"
 #include "foundation/PlayerSelectionStore.h"
 #include "foundation/PrefsStore.h"
 #include "foundation/ServiceLocator.h"
@@ -28,8 +29,14 @@
 #include "menus/TextTranslator.h"
 #include "menus/TextTranslatorUI.h"
 #include "menus/ToastManager.h"
+#include "play/GameController.h"
+#include "play/GameUI.h"
+#include "play/LevelController.h"
 #include "songs/AudioManager2.h"
 #include "songs/BluetoothAudioProbe.h"
+#include "stage/SelectedCharacterResource.h"
+#include "stage/SelectedCustomObjectResource.h"
+#include "stage/SelectedNoteResource.h"
 
 namespace starcue {
 
@@ -48,6 +55,12 @@ int Step(int value, int count, bool forward) {
     if (forward) return ((value + 1) % count + count) % count;
     if (value == 0) value = count;
     return ((value - 1) % count + count) % count;
+}
+
+// The play the screen was opened over; none outside a game scene.
+GameController* RunningPlay() {
+    const GameStatic* scene = GameStatic::ins();
+    return scene ? scene->gameController.get() : nullptr;
 }
 
 }  // namespace
@@ -71,8 +84,10 @@ void SettingController::OnCombineNoteClick() { ToggleFlag(kCombineNote); }
 void SettingController::OnGunSFXClick() { ToggleFlag(kGunSFXOn); }
 void SettingController::OnDisPlayOpNoteClick() { ToggleFlag(kDisplayOpNote); }
 void SettingController::OnShowFlashLightClick() { ToggleFlag(kFlashLightEnable); }
-// The running play's tap areas take the new transparency once the play loop offers it.
-void SettingController::OnTapAreaTransparentClick() { ToggleFlag(kTapAreaTransparent); }
+void SettingController::OnTapAreaTransparentClick() {
+    ToggleFlag(kTapAreaTransparent);
+    if (GameController* play = RunningPlay()) play->SetTapAreaTransparent();
+}
 
 void SettingController::OnBgMusicClick() {
     ToggleFlag(kBgMusicOn);
@@ -109,7 +124,17 @@ void SettingController::UpdateTapAreaPositionText() {
     // A stored value outside the list plays at the low height, so it reads as low.
     const bool listed = setting >= 0 && setting < static_cast<int>(tapAreaPositionNames.size());
     ShowOption(txtTapAreaPositionSetting, tapAreaPositionNames[listed ? static_cast<size_t>(setting) : 0]);
-    lastTapAreaY = TapAreaPosition();
+    float height = TapAreaPosition();
+    // Rising notes keep their line where it is.
+    if (GameController* play = RunningPlay(); play && !play->IsHasNoteDownToUp()) {
+        play->LoadTapAreaPositionConfig();
+        play->UpdateTapAreaPosition(0.5f);
+        height = play->CalculateTapAreaPositionY();
+        // The notes move with the line, so none reaches it earlier or later than it would have.
+        // The first update, as the screen starts, has nothing to move them from.
+        if (lastTapAreaY != 0.f) play->UpdateBoxPosition(height - lastTapAreaY);
+    }
+    lastTapAreaY = height;
 }
 
 void SettingController::OnAddQuality() {
@@ -227,6 +252,14 @@ void SettingController::UpdateDeviceButtons() {
 }
 
 void SettingController::OClearCachedDataButtonClicked() {
+    // Downloaded catalogues and song stages, then every cosmetic's downloaded bundle.
+    if (LevelController* level = LevelController::ins()) level->ClearAllCachedSongAssets();
+    SelectedCharacterResource::Instance()->DeleteAllDownloadedAssetFiles();
+    SelectedHealthBarResource::Instance()->DeleteAllDownloadedAssetFiles();
+    SelectedNoteResource::Instance()->DeleteAllDownloadedAssetFiles();
+    SelectedComboTextResource::Instance()->DeleteAllDownloadedAssetFiles();
+    SelectedTouchEffectResource::Instance()->DeleteAllDownloadedAssetFiles();
+    SelectedCountDownStartGameResource::Instance()->DeleteAllDownloadedAssetFiles();
     IPlayerSelectionStore& selections = ServiceLocator::Instance().GetPlayerSelectionStore();
     selections.SetSongDataCacheTime(DateText::kMinDate);
     selections.SetSongDataAdsCacheTime(DateText::kMinDate);
@@ -347,7 +380,10 @@ void SettingController::OnEnable() {
 }
 
 void SettingController::OnDisable() {
-    // The running play takes the new latency and display settings once the play loop offers it.
+    if (GameController* play = RunningPlay()) {
+        play->LoadNoteTimeDelayConfig();
+        if (play->gameUI) play->gameUI->ApplySetting();
+    }
     if (CurrentLanguage() != languageAtEnable) TextTranslatorUI::RefreshAll();
 }
 

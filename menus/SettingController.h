@@ -8,8 +8,8 @@
 // is kept per output, in milliseconds: the device's own output (id "") and Bluetooth (id
 // "bluetooth"); the screen and both calibration screens edit CurrentAudioOutputDeviceSelected.
 //
-// Opened over a running game the screen is meant to push the tap area and, when closed, the
-// latency and display settings into the play; the play loop's side of that is not built yet.
+// Opened over a running game (the play of GameStatic) the screen pushes the tap-area height and
+// transparency into the play at once, and the latency and display settings when it closes.
 #include <string>
 #include <vector>
 
@@ -78,7 +78,9 @@ public:
     void OnSelectBluetoothDeviceSpeakerSetting();
 
     // --- data ---------------------------------------------------------------------------
-    // Drops downloaded catalogue times and the banner pictures, then toasts "Successfully".
+    // Deletes every downloaded file (catalogues, song stages, cosmetic bundles, banner pictures)
+    // and the catalogue times, so all is fetched again; progress and settings stay. Then toasts
+    // "Successfully".
     void OClearCachedDataButtonClicked();
     // Asks first; on yes every stored key goes, the process-wide managers with it, and the home
     // scene starts afresh.

@@ -14,7 +14,8 @@
 // (note feed, scrolling, speed, seeking), ...Touch.cpp (touch, tap areas, line queries),
 // ...Judgement.cpp (judgement, score, combo, accuracy), ...Health.cpp (health, misses, bot and
 // auto play), ...Stage.cpp (stage direction), ...Loading.cpp (level loading and its cosmetic
-// steps) and ...Sequence.cpp (count-in, song end, pause, game over, results, navigation).
+// steps), ...Sequence.cpp (count-in, song end, pause, game over, results, navigation) and
+// ...Settings.cpp (settings changed during a play).
 #include <array>
 #include <functional>
 #include <map>
@@ -216,6 +217,9 @@ public:
     virtual float CalculateTapAreaPositionY();
     virtual void LoadTapAreaPositionConfig();
     virtual void UpdateTapAreaPosition(float duration);
+    // The tap line is in its new place: the travel time follows it, and mid-song every note is
+    // placed again from its time (GameControllerSettings.cpp).
+    void OnTapLineMoved();
     void OnBannerSizeChanged();
     virtual engine::Vector3 GetPerfectAreaPosition(bool /*isDownToUp*/) const { return tTapAreaPosition; }
     virtual engine::Transform* GetPerfectArea(bool /*isDownToUp*/) const { return tTapArea.get(); }

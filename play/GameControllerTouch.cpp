@@ -345,13 +345,13 @@ void GameController::UpdateTapAreaPosition(float duration) {
         p.y = target;
         tTapArea->SetLocalPosition(p);
         tTapAreaPosition = tTapArea->position();
-        RecalculateTimeMoving();
+        OnTapLineMoved();
     } else {
         const engine::Ref<GameController> self(this);
         engine::TweenLocalPositionY(tTapArea.get(), target, duration).OnComplete([self] {
             if (!self) return;
             if (self->tTapArea) self->tTapAreaPosition = self->tTapArea->position();
-            self->RecalculateTimeMoving();
+            self->OnTapLineMoved();
         });
     }
     const float z = tTapArea->position().z;
@@ -379,8 +379,7 @@ void GameController::OnBannerSizeChanged() {
     const float old = tapAreaPositionY;
     tapAreaPositionY = CalculateTapAreaPositionY();
     if (tapAreaPositionY == old) return;
-    UpdateTapAreaPosition(0.f);
-    UpdateBoxPosition(tapAreaPositionY - old);
+    UpdateTapAreaPosition(0.f);  // the notes on screen are placed again for the new line
 }
 
 void GameController::ChangeTapArea(engine::GameObject* tapAreaTemplate) {

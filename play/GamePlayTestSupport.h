@@ -222,6 +222,33 @@ protected:
         return {screen.x, screen.y};
     }
 
+    // The test song of `notes` (8 s), played until `music` seconds: for a change made mid-song.
+    GameController* PlayUntil(const std::vector<ChartNote>& notes, float music) {
+        WriteSong(notes, 8.f);
+        GameController* play = StartPlay();
+        if (play) RunUntilMusic(music);
+        return play;
+    }
+
+    // Taps each note `late` seconds after its arrival on the hit line, one finger lifted after
+    // each; the notes touched, in order (none where a touch hit nothing).
+    std::vector<BoxBase*> TapEach(const std::vector<ChartNote>& notes, float late = 0.f) {
+        std::vector<BoxBase*> touched;
+        GameController* play = GameController::THIS();
+        if (!play) return touched;
+        BoxBase* hit = nullptr;
+        const int listener = play->onTouchBox.AddListener([&hit](BoxBase* box) { hit = box; });
+        for (const ChartNote& note : notes) {
+            hit = nullptr;
+            RunUntilMusic(note.seconds + kLead + late, [&] { Fingers({{1, note.lane}}); });
+            touched.push_back(hit);
+            Fingers({});
+            engine::Engine::RunFrames(1, kFrame);
+        }
+        play->onTouchBox.RemoveListener(listener);
+        return touched;
+    }
+
     // Fingers from the next frame on: finger id -> lane (removed fingers lift).
     void Fingers(const std::map<int64_t, int>& lanes) {
         engine::ScriptedInputSource::Frame frame;
