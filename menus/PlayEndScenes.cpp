@@ -34,6 +34,18 @@ engine::GameObject* HiddenPanel(const std::string& name, engine::Transform* pare
     return panel;
 }
 
+// A panel over the whole screen (its shade covers a wide screen's sides too) whose content sits
+// on the screens' upright column; returns the column.
+engine::Transform* ShadePanel(const std::string& name, engine::Transform* column, engine::GameObject*& panel) {
+    panel = HiddenPanel(name, column->parent(), UiPrefabs::kShadeColor);
+    engine::GameObject* content = UiPrefabs::Stretch("Column", panel->transform());
+    const engine::RectTransform* shape = column->gameObject()->rectTransform();
+    content->rectTransform()->anchorMin = shape->anchorMin;
+    content->rectTransform()->anchorMax = shape->anchorMax;
+    content->rectTransform()->sizeDelta = shape->sizeDelta;
+    return content->transform();
+}
+
 engine::Button* PanelButton(const std::string& name, engine::Transform* parent, const char* english, engine::Vector2 position,
                             engine::Color color, engine::Object* target, const char* method, engine::MethodArg argument = {}) {
     engine::Button* button = UiPrefabs::TranslatedButton(name, parent, english, position, kButtonSize, color, kButtonFont);
@@ -104,8 +116,8 @@ VynWeekClear* BuildWeekClearPanel(engine::Transform* screen, GameResultSceneCont
 }
 
 engine::GameObject* BuildPausePanel(engine::Transform* screen, GameUI& ui) {
-    engine::GameObject* panel = HiddenPanel("PauseScreen", screen, UiPrefabs::kShadeColor);
-    engine::Transform* t = panel->transform();
+    engine::GameObject* panel = nullptr;
+    engine::Transform* t = ShadePanel("PauseScreen", screen, panel);
     auto* pause = panel->AddComponent<PauseGameUI>();
     MenuPrefabs::Title(t, TranslatableText("PAUSED"), -500.f);
     PanelButton("Resume", t, TranslatableText("RESUME"), {0, 160}, MenuPrefabs::kGoodColor, &ui, "OnPauseScreenPlayButtonClick",
@@ -116,8 +128,8 @@ engine::GameObject* BuildPausePanel(engine::Transform* screen, GameUI& ui) {
 }
 
 engine::GameObject* BuildRevivalPanel(engine::Transform* screen, bool automatic) {
-    engine::GameObject* panel = HiddenPanel(automatic ? "RevivalAuto" : "Revival", screen, UiPrefabs::kShadeColor);
-    engine::Transform* t = panel->transform();
+    engine::GameObject* panel = nullptr;
+    engine::Transform* t = ShadePanel(automatic ? "RevivalAuto" : "Revival", screen, panel);
     auto* revival = panel->AddComponent<ReplayGame>();
     MenuPrefabs::Title(t, TranslatableText("CONTINUE?"), -500.f);
     UiPrefabs::TranslatedLabel("RevivalText", t, TranslatableText("Revive and keep singing"), {0, 300}, {1000, 120}, 52);
@@ -141,8 +153,8 @@ engine::GameObject* BuildRevivalPanel(engine::Transform* screen, bool automatic)
 }
 
 engine::GameObject* BuildGameOverPanel(engine::Transform* screen) {
-    engine::GameObject* panel = HiddenPanel("GameOver", screen, UiPrefabs::kShadeColor);
-    engine::Transform* t = panel->transform();
+    engine::GameObject* panel = nullptr;
+    engine::Transform* t = ShadePanel("GameOver", screen, panel);
     auto* gameOver = panel->AddComponent<GameOverController>();
     engine::Text* title = UiPrefabs::TranslatedLabel("GameOverTitle", t, TranslatableText("GAME OVER"), {0, 360}, {1000, 200}, 130);
     title->color = {1.f, 0.3f, 0.3f, 1.f};

@@ -75,20 +75,20 @@ TEST_F(PlayEndScenesTest, ALostPlayShowsTheGameOverPanelOffersARevivalAndGivenUp
     Press("PauseButton");
     ASSERT_TRUE(Shown("PauseScreen"));
     EXPECT_EQ(GameController::THIS()->gameState, GameState::PAUSE);
-    Press("PauseScreen/Resume");
+    Press("PauseScreen/Column/Resume");
     EXPECT_FALSE(Shown("PauseScreen"));
     ASSERT_TRUE(RunUntil([] { return GameController::THIS()->isPlaying(); }, 5.f)) << "the count-in, then the play";
 
     ASSERT_TRUE(RunUntil([] { return Shown("GameOver"); }, 10.f)) << "the game-over panel after the death";
-    EXPECT_EQ(TextOf("GameOver/GameOverTitle"), "GAME OVER");
-    EXPECT_EQ(TextOf("GameOver/GameOverText"), "Your health ran out");
-    Press("GameOver/Next");
+    EXPECT_EQ(TextOf("GameOver/Column/GameOverTitle"), "GAME OVER");
+    EXPECT_EQ(TextOf("GameOver/Column/GameOverText"), "Your health ran out");
+    Press("GameOver/Column/Next");
     EXPECT_FALSE(Shown("GameOver"));
     ASSERT_TRUE(Shown("Revival")) << "a revival is still allowed";
-    EXPECT_TRUE(Shown("Revival/FreeRevival")) << "free at the first launches";
-    EXPECT_FALSE(Shown("Revival/Revival"));
+    EXPECT_TRUE(Shown("Revival/Column/FreeRevival")) << "free at the first launches";
+    EXPECT_FALSE(Shown("Revival/Column/Revival"));
 
-    Press("Revival/GiveUp");
+    Press("Revival/Column/GiveUp");
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneController::SCENE_GAME_RESULT(); }, 5.f));
     VynGameResult* result = ResultWritten();
     ASSERT_NE(result, nullptr);
