@@ -1,7 +1,8 @@
 // The screens at the ends of a play, as the game builds them, pressed as a player would: a lost
 // play's game-over panel leads to the revival offer and, given up, to the result scene's lost
-// result; a won story week ends on the week-cleared panel with the next week's songs. The pause
-// screen stops and resumes the play.
+// result; a story week of three songs, through their results, ends on the week-cleared panel with
+// the next week's songs and the week's coins, added once. The pause screen stops and resumes the
+// play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,34 +108,49 @@ TEST_F(PlayEndScenesTest, ALostPlayShowsTheGameOverPanelOffersARevivalAndGivenUp
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneController::SCENE_GAME() && GameController::THIS(); }, 5.f));
 }
 
-TEST_F(PlayEndScenesTest, AWonStoryWeekEndsOnTheWeekClearedPanelThatNamesTheNextWeeksSongs) {
-    WriteSongs({testing::MakeSong("a", 1, "week1"), testing::MakeSong("b", 2, "week2"), testing::MakeSong("c", 2, "week2")},
+TEST_F(PlayEndScenesTest, AStoryWeekOfThreeSongsEndsOnTheWeekClearedPanelThatNamesTheNextWeekWithItsCoinsOnce) {
+    WriteSongs({testing::MakeSong("a", 1, "week1"), testing::MakeSong("b", 1, "week1"), testing::MakeSong("c", 1, "week1"),
+                testing::MakeSong("d", 2, "week2"), testing::MakeSong("e", 2, "week2")},
                {{1.f, 0}, {1.5f, 1}}, 3.f);
     LevelController* level = Wake();
     level->StartGame(GameMode::StoryMode, "a", false);
-    level->isBotPlay = false;
+    const int coins = PrefsStore::GetCoins();
     engine::SceneManager::LoadScene(SceneController::SCENE_GAME());
-    ASSERT_TRUE(RunUntil([] {
-        if (GameController* play = GameController::THIS(); play && !AutoPlaySkill::TRIGGERED_AUTO_PLAY) play->AutoPlay();
-        return Scene() == SceneController::SCENE_GAME_RESULT();
-    }, 20.f));
-    VynGameResult* result = ResultWritten();
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->gameResultText->text, "<color=#FBEF73>VICTORY</color>");
-    EXPECT_NE(result->txtResult->text.find("<color=#4BCEFF>Top "), std::string::npos) << result->txtResult->text;
-    EXPECT_TRUE(Shown("GameResult/Next"));
-    EXPECT_FALSE(Shown("GameResult/Home")) << "a won story song goes on";
-    EXPECT_EQ(TextOf("GameResult/CoinReward"), "+" + std::to_string(GameConfig::NUM_COIN_BONUS_EACH_SONG));
-
+    for (const char* song : {"a", "b", "c"}) {
+        SCOPED_TRACE(song);
+        ASSERT_TRUE(RunUntil([] { return Scene() == SceneController::SCENE_GAME(); }, 5.f));
+        // The notes play themselves, as with the auto-play skill.
+        ASSERT_TRUE(RunUntil([] {
+            if (GameController* play = GameController::THIS(); play && !AutoPlaySkill::TRIGGERED_AUTO_PLAY) play->AutoPlay();
+            return Scene() == SceneController::SCENE_GAME_RESULT();
+        }, 20.f));
+        EXPECT_EQ(LevelController::ins()->GetCurrentSong()->id, song);
+        VynGameResult* result = ResultWritten();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->gameResultText->text, "<color=#FBEF73>VICTORY</color>");
+        EXPECT_NE(result->txtResult->text.find("Singer week1 - Song " + std::string(song) + " - NORMAL"), std::string::npos);
+        EXPECT_NE(result->txtResult->text.find("<color=#4BCEFF>Top "), std::string::npos) << result->txtResult->text;
+        EXPECT_TRUE(Shown("GameResult/Next"));
+        EXPECT_FALSE(Shown("GameResult/Home")) << "a won story song goes on";
+        EXPECT_EQ(TextOf("GameResult/CoinReward"), "+" + std::to_string(GameConfig::NUM_COIN_BONUS_EACH_SONG));
+        if (std::string(song) != "c") Press("GameResult/Next");
+    }
+    EXPECT_EQ(PrefsStore::GetCoins(), coins + 3 * GameConfig::NUM_COIN_BONUS_EACH_SONG);
     Press("GameResult/Next");
+
     ASSERT_TRUE(Shown("WeekClear")) << "the last song of the week";
+    EXPECT_FALSE(PrefsStore::IsWeekUnlocked(GameMode::StoryMode, "week2"));
     ASSERT_TRUE(RunUntil([] { return Shown("WeekClear/UnlockWeek"); }, 5.f));
-    EXPECT_EQ(TextOf("WeekClear/UnlockWeek/UnlockSongs"), "<color=#FBEF73>SINGER WEEK2</color>\nSong b - Song c");
+    EXPECT_EQ(TextOf("WeekClear/UnlockWeek/UnlockSongs"), "<color=#FBEF73>SINGER WEEK2</color>\nSong d - Song e");
     EXPECT_NE(TextOf("WeekClear/WeekResult").find("SINGER WEEK1 - NORMAL"), std::string::npos);
+    const int weekBonus = LevelController::ins()->GetCoinBonusWhenClearWeek();
+    EXPECT_EQ(TextOf("WeekClear/CoinReward"), "+" + std::to_string(weekBonus));
     Press("WeekClear/Continue");
+    Press("WeekClear/Continue");  // a second press adds nothing
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneController::SCENE_GAME() && GameController::THIS(); }, 5.f));
-    EXPECT_EQ(LevelController::ins()->GetCurrentSong()->id, "b");
+    EXPECT_EQ(LevelController::ins()->GetCurrentSong()->id, "d");
     EXPECT_TRUE(PrefsStore::IsWeekUnlocked(GameMode::StoryMode, "week2"));
+    EXPECT_EQ(PrefsStore::GetCoins(), coins + 3 * GameConfig::NUM_COIN_BONUS_EACH_SONG + weekBonus) << "the week's coins once";
 }
 
 }  // namespace
