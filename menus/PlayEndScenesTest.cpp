@@ -34,6 +34,7 @@ protected:
     }
     void TearDown() override {
         ServicePort<IGameScenePanels>::Clear();
+        PrefsStore::isFreeRevivalUsed = false;
         GamePlayTest::TearDown();
     }
 
@@ -106,6 +107,26 @@ TEST_F(PlayEndScenesTest, ALostPlayShowsTheGameOverPanelOffersARevivalAndGivenUp
     Press("GameResult/Replay");
     Press("GameResult/Replay");  // a second press does nothing more
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneController::SCENE_GAME() && GameController::THIS(); }, 5.f));
+}
+
+TEST_F(PlayEndScenesTest, ALaterDeathOffersTheAdvertRevivalWhichWithoutAnAdvertEndsThePlayAsLost) {
+    PrefsStore::SetPlayCount(GameConfig::TIME_PLAY_GAME_FREE_REVIVAL + 1);
+    PrefsStore::isFreeRevivalUsed = true;
+    // The first note reaches the line after the free-revival time of the song.
+    const float late = static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL) + 1.f;
+    WriteSong({{late, 0}}, late + 4.f, R"("mapDataConfig":{"damageReceivedWhenMissNoteNormal":15})");
+    ASSERT_NE(StartPlay(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return Shown("GameOver"); }, late + 10.f)) << "the death, its slow sequence, then the panel";
+    Press("GameOver/Column/Next");
+    ASSERT_TRUE(Shown("Revival"));
+    EXPECT_FALSE(Shown("Revival/Column/FreeRevival"));
+    ASSERT_TRUE(Shown("Revival/Column/Revival"));
+    Press("Revival/Column/Revival");  // no advert service: no rewarded interstitial is ready
+    ASSERT_TRUE(RunUntil([] { return Scene() == SceneController::SCENE_GAME_RESULT(); }, 5.f));
+    VynGameResult* result = ResultWritten();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->gameResultText->text, "<color=#FF1300>LOSE</color>");
+    EXPECT_EQ(LevelController::ins()->numRevival, 0);
 }
 
 TEST_F(PlayEndScenesTest, AStoryWeekOfThreeSongsEndsOnTheWeekClearedPanelThatNamesTheNextWeekWithItsCoinsOnce) {
