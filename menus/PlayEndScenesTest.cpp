@@ -136,6 +136,8 @@ TEST_F(PlayEndScenesTest, AStoryWeekOfThreeSongsEndsOnTheWeekClearedPanelThatNam
     LevelController* level = Wake();
     level->StartGame(GameMode::StoryMode, "a", false);
     const int coins = PrefsStore::GetCoins();
+    // The week's best from an earlier clear, under the key the game state stores it under.
+    PrefsStore::SetHighScoreIfHigher(GameMode::StoryMode, "week-week1", 123456);
     engine::SceneManager::LoadScene(SceneController::SCENE_GAME());
     for (const char* song : {"a", "b", "c"}) {
         SCOPED_TRACE(song);
@@ -164,6 +166,7 @@ TEST_F(PlayEndScenesTest, AStoryWeekOfThreeSongsEndsOnTheWeekClearedPanelThatNam
     ASSERT_TRUE(RunUntil([] { return Shown("WeekClear/UnlockWeek"); }, 5.f));
     EXPECT_EQ(TextOf("WeekClear/UnlockWeek/UnlockSongs"), "<color=#FBEF73>SINGER WEEK2</color>\nSong d - Song e");
     EXPECT_NE(TextOf("WeekClear/WeekResult").find("SINGER WEEK1 - NORMAL"), std::string::npos);
+    EXPECT_NE(TextOf("WeekClear/WeekResult").find("High score: 123,456"), std::string::npos) << TextOf("WeekClear/WeekResult");
     const int weekBonus = LevelController::ins()->GetCoinBonusWhenClearWeek();
     EXPECT_EQ(TextOf("WeekClear/CoinReward"), "+" + std::to_string(weekBonus));
     Press("WeekClear/Continue");
