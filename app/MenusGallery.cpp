@@ -36,61 +36,6 @@ namespace {
 
 using namespace starcue;
 
-constexpr int kSmallestText = 14;  // pixels
-
-struct Shot {
-    const char* screen;
-    std::vector<std::string> labels;  // objects whose texts must show
-};
-
-int Check(const std::filesystem::path& file, const engine::DrawList& frame, const Shot& shot) {
-    auto picture = engine::Texture::FromFile(file);
-    if (!picture) {
-        std::fprintf(stderr, "FAIL: %s was not written\n", file.string().c_str());
-        return 1;
-    }
-    int failures = 0;
-    const engine::Rect screen{0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
-    for (const std::string& label : shot.labels) {
-        std::string why;
-        if (!gallery::TextDrawn(*picture, frame, label, why)) {
-            std::fprintf(stderr, "FAIL: %s: %s\n", file.filename().string().c_str(), why.c_str());
-            ++failures;
-        }
-        for (const engine::DrawCommand* run : frame.FindAll(label)) {
-            if (run->kind != engine::DrawKind::Text || run->text.empty()) continue;
-            const engine::Rect r = run->VisibleBounds();
-            if (run->fontSize < kSmallestText) {
-                std::fprintf(stderr, "FAIL: %s: \"%s\" of %s is %d pixels high\n", file.filename().string().c_str(), run->text.c_str(),
-                             label.c_str(), run->fontSize);
-                ++failures;
-            }
-            if (r.x < screen.x || r.y < screen.y || r.xMax() > screen.xMax() + 1 || r.yMax() > screen.yMax() + 1) {
-                std::fprintf(stderr, "FAIL: %s: \"%s\" of %s runs off the screen\n", file.filename().string().c_str(), run->text.c_str(),
-                             label.c_str());
-                ++failures;
-            }
-        }
-    }
-    std::printf("%s %s\n", failures ? "FAIL" : "ok", file.string().c_str());
-    return failures;
-}
-
-// The picture of what is on the screen now. The menus ask for an upright screen, which turns a
-// landscape window; it is turned back first, as a player who resized the window would have it.
-int Shoot(engine::SdlWindow& window, const std::filesystem::path& out, const Shot& shot, int width, int height) {
-    if (engine::Screen::width() != width || engine::Screen::height() != height) {
-        engine::Screen::SetResolution(width, height, false);
-        engine::Engine::RunFrames(5);
-    }
-    const std::filesystem::path file = out / (std::string(shot.screen) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
-    std::error_code error;
-    std::filesystem::remove(file, error);
-    window.renderer().RequestScreenshot(file);
-    engine::Engine::RunFrames(1);
-    return Check(file, engine::RenderSystem::lastFrame(), shot);
-}
-
 int Walk(const std::filesystem::path& out, int width, int height) {
     engine::TemporaryFolder data;
     auto window = gallery::OpenWorld(data, width, height);
@@ -103,21 +48,21 @@ int Walk(const std::filesystem::path& out, int width, int height) {
     int failures = 0;
     engine::SceneManager::LoadScene(SceneController::SCENE_HOME());
     engine::Engine::RunFor(1.5);
-    failures += Shoot(*window, out, {"home", {"Title", "Subtitle", "TapText"}}, width, height);
+    failures += gallery::Shoot(*window, out, {"home", {"Title", "Subtitle", "TapText"}}, width, height);
 
     if (auto* home = engine::FindObjectOfType<HomeController>()) home->EnterGame();
     engine::Engine::RunFor(1.0);
-    failures += Shoot(*window, out, {"modeselect", {"Title", "Text", "LockIcon"}}, width, height);
+    failures += gallery::Shoot(*window, out, {"modeselect", {"Title", "Text", "LockIcon"}}, width, height);
 
     if (auto* modes = ModeSelectController::ins()) modes->OnClickFreePlay();
     engine::Engine::RunFor(1.0);
-    failures += Shoot(*window, out, {"songlist", {"Title", "Index", "SongName", "Singer", "Text"}}, width, height);
+    failures += gallery::Shoot(*window, out, {"songlist", {"Title", "Index", "SongName", "Singer", "Text"}}, width, height);
 
     if (auto* modes = ModeSelectController::ins()) modes->OnClickBackToModes();
     engine::Engine::RunFor(1.0);
     if (auto* modes = ModeSelectController::ins()) modes->OnClickStoryMode();
     engine::Engine::RunFor(2.0);  // the week's picture loads
-    failures += Shoot(*window, out, {"weekmap", {"Title", "WeekName", "TracksHeader", "Track0", "Name", "Text"}}, width, height);
+    failures += gallery::Shoot(*window, out, {"weekmap", {"Title", "WeekName", "TracksHeader", "Track0", "Name", "Text"}}, width, height);
 
     window.reset();
     engine::Engine::Shutdown();
@@ -127,23 +72,6 @@ int Walk(const std::filesystem::path& out, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: starcue-menus-gallery OUTDIR\n");
-        return 2;
-    }
-    const std::filesystem::path out = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(out, error);
     RegisterEngineKinds();
-    int failures = 0;
-    for (auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
-        const int found = Walk(out, width, height);
-        if (found < 0) {
-            std::fprintf(stderr, "starcue-menus-gallery: no window could be opened\n");
-            return 77;
-        }
-        failures += found;
-    }
-    std::printf("%s\n", failures ? "menus gallery failed" : "menus gallery passed");
-    return failures ? 1 : 0;
+    return gallery::WalkBothSizes(argc, argv, "starcue-menus-gallery", "menus gallery", Walk);
 }

@@ -48,11 +48,14 @@
 #include "menus/SomethingWentWrong.h"
 #include "menus/Spinner.h"
 #include "menus/TabHeader.h"
+#include "menus/ReplayGame.h"
 #include "menus/TextTranslator.h"
 #include "menus/TextTranslatorUI.h"
 #include "menus/TimeCountDown.h"
 #include "menus/Toast.h"
 #include "menus/ToastManager.h"
+#include "menus/VynGameResult.h"
+#include "menus/VynWeekClear.h"
 
 namespace starcue {
 
@@ -119,6 +122,9 @@ void RegisterMenusComponents() {
     engine::ComponentRegistry::Register<LinePathUI>();
     engine::ComponentRegistry::Register<WeekProgressionItem>();
     engine::ComponentRegistry::Register<WeekProgressionUI>();
+    engine::ComponentRegistry::Register<ReplayGame>();
+    engine::ComponentRegistry::Register<VynGameResult>();
+    engine::ComponentRegistry::Register<VynWeekClear>();
 #if defined(STARCUE_DEV_TOOLS)
     engine::ComponentRegistry::Register<DebugConsole>();
     engine::ComponentRegistry::Register<DebugList>();

@@ -5,6 +5,7 @@
 #include "menus/DemoScene.h"
 #include "menus/HomeScene.h"
 #include "menus/ModeSelectScene.h"
+#include "menus/PlayEndScenes.h"
 
 namespace starcue {
 
@@ -17,6 +18,7 @@ void RegisterMenusScenes() {
     if (names.SCENE_LEVEL_SELECT != names.SCENE_MODE_SELECT) {
         engine::SceneManager::Register(names.SCENE_LEVEL_SELECT, [] { ModeSelectScene::Build(); });
     }
+    PlayEndScenes::Register();
 }
 
 }  // namespace starcue
