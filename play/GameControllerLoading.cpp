@@ -19,7 +19,9 @@
 #include "foundation/PlayerSelectionStore.h"
 #include "foundation/ScreenServices.h"
 #include "foundation/ServiceLocator.h"
+#include "foundation/ObjectLoader.h"
 #include "play/BoxBase.h"
+#include "play/CosmeticChoices.h"
 #include "play/GameController.h"
 #include "play/GameUI.h"
 #include "play/HealthBar.h"
@@ -78,6 +80,34 @@ engine::GameObject* InstanceOf(engine::GameObject* object, engine::Transform* pa
 
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The entity a finished load holds: the loaded template, or the template of a loaded component.
+engine::GameObject* EntityOf(engine::Object* loaded) {
+    if (auto* object = dynamic_cast<engine::GameObject*>(loaded)) return object;
+    if (auto* component = dynamic_cast<engine::Component*>(loaded)) return component->gameObject();
+    return nullptr;
+}
+
+// Runs a cosmetic loader of the player's choices to its end: each finished load goes to
+// `onLoaded`, every other step is passed on as a wait.
+engine::Routine RunChoiceLoader(engine::Routine load, std::function<void(engine::GameObject*)> onLoaded) {
+    while (load.MoveNext()) {
+        if (const auto* done = load.Current().As<LoadedObjectResult>()) {
+            onLoaded(EntityOf(done->LoadedObject.get()));
+            continue;
+        }
+        co_yield load.TakeCurrent();
+    }
+}
+
+using ChoiceLoad = engine::Routine (ICosmeticChoices::*)();
+
+// The chosen cosmetic of one kind; nothing without the player's choices.
+engine::Routine LoadChosen(ChoiceLoad load, std::function<void(engine::GameObject*)> onLoaded) {
+    ICosmeticChoices* choices = ICosmeticChoices::Current();
+    if (!choices) co_return;
+    co_await RunChoiceLoader((choices->*load)(), std::move(onLoaded));
 }
 
 }  // namespace
@@ -284,7 +314,7 @@ engine::Routine GameController::LoadCountDownRoutine(MapData* map) {
     }
     if (isCountDownLoaded) co_return;
     const engine::Ref<MapData> stage(map);
-    co_await IPlayCosmetics::Cosmetic(CosmeticKind::CountDown, [stage](engine::GameObject* loaded) {
+    co_await LoadChosen(&ICosmeticChoices::LoadCountDown, [stage](engine::GameObject* loaded) {
         if (!stage || !loaded) return;
         if (auto* intro = loaded->GetComponent<IntroData>()) stage->introAsset = intro;
     });
@@ -348,7 +378,8 @@ void Replace(MapData& map, CharacterRole role, CharacterBase* replacement, bool 
 
 }  // namespace
 
-static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole role, engine::Ref<engine::GameObject> songStage) {
+static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole role, engine::Ref<engine::GameObject> songStage,
+                                         engine::Component* host) {
     if (!map) co_return;
     if (role == CharacterRole::Girlfriend && !map->girlFriendPlayer) co_return;
     if (!IsChanged(role) || !map->isAllowChangeCharacter) {
@@ -362,33 +393,38 @@ static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole
         co_return;
     }
     if (CharacterBase* singer = SlotsOf(*map, role).singer->get()) singer->gameObject()->SetActive(false);
-    co_await IPlayCosmetics::Character(role, [map, role](engine::GameObject* loaded) {
-        if (!map || !loaded) return;
-        engine::GameObject* clone = engine::Instantiate(*loaded);
-        CharacterBase* singer = clone->GetComponent<CharacterBase>();
-        if (!singer) {
-            engine::Log::Error("the chosen singer \"" + loaded->name + "\" has no character");
-            engine::Object::DestroyImmediate(clone);
-            return;
-        }
-        Replace(*map, role, singer, false);
-        if (role == CharacterRole::Opponent) engine::KeyValueStore::Default().DeleteKey("OP-InUseCharacter");
-    });
+    ICosmeticChoices* choices = ICosmeticChoices::Current();
+    if (choices) {
+        co_await RunChoiceLoader(choices->LoadCharacter(role, host), [map, role](engine::GameObject* loaded) {
+            if (!map || !loaded) return;
+            engine::GameObject* clone = engine::Instantiate(*loaded);
+            CharacterBase* singer = clone->GetComponent<CharacterBase>();
+            if (!singer) {
+                engine::Log::Error("the chosen singer \"" + loaded->name + "\" has no character");
+                engine::Object::DestroyImmediate(clone);
+                return;
+            }
+            // Looked up again: the provider may have gone while the singer loaded.
+            if (ICosmeticChoices* current = ICosmeticChoices::Current()) current->AttachChoice(role, *singer);
+            Replace(*map, role, singer, false);
+            if (role == CharacterRole::Opponent) engine::KeyValueStore::Default().DeleteKey("OP-InUseCharacter");
+        });
+    }
     if (map) {
         if (CharacterBase* singer = SlotsOf(*map, role).singer->get()) singer->gameObject()->SetActive(true);
     }
 }
 
 engine::Routine GameController::LoadPlayerCharacterRoutine(engine::GameObject* mapCharacter) {
-    return LoadSingerRoutine(mapData, CharacterRole::Boyfriend, mapCharacter);
+    return LoadSingerRoutine(mapData, CharacterRole::Boyfriend, mapCharacter, this);
 }
 
 engine::Routine GameController::LoadGirlfriendCharacterRoutine(engine::GameObject* mapCharacter) {
-    return LoadSingerRoutine(mapData, CharacterRole::Girlfriend, mapCharacter);
+    return LoadSingerRoutine(mapData, CharacterRole::Girlfriend, mapCharacter, this);
 }
 
 engine::Routine GameController::LoadOpponentCharacterRoutine(engine::GameObject* mapCharacter) {
-    return LoadSingerRoutine(mapData, CharacterRole::Opponent, mapCharacter);
+    return LoadSingerRoutine(mapData, CharacterRole::Opponent, mapCharacter, this);
 }
 
 // --- note theme and tap areas ----------------------------------------------------------------
@@ -396,11 +432,17 @@ engine::Routine GameController::LoadOpponentCharacterRoutine(engine::GameObject*
 engine::Routine GameController::LoadNoteThemeRoutine() {
     if (!mapData) co_return;
     const std::string inUseNote = Selections().GetNoteInUse();
-    std::optional<NoteTheme> theme;
+    std::optional<NoteThemeTemplates> theme;
     const bool chosen = !inUseNote.empty() && inUseNote != "default-note";
-    if (chosen) {
-        co_await IPlayCosmetics::Theme([&theme](const NoteTheme& loaded) { theme = loaded; });
+    if (ICosmeticChoices* choices = chosen ? ICosmeticChoices::Current() : nullptr) {
+        engine::Routine load = choices->LoadNoteTheme();
+        while (load.MoveNext()) {
+            if (const auto* loaded = load.Current().As<NoteThemeTemplates>()) theme = *loaded;  // the last one counts
+            else co_yield load.TakeCurrent();
+        }
         if (!mapData) co_return;
+    }
+    if (chosen) {
         if (!theme) engine::Log::Error("note theme \"" + inUseNote + "\" is not in the packaged notes folder; the stage's own notes are used");
     }
 
@@ -525,7 +567,7 @@ engine::Routine GameController::LoadTouchEffectRoutine() {
         co_return;
     }
     const engine::Ref<GameController> self(this);
-    co_await IPlayCosmetics::Cosmetic(CosmeticKind::TouchEffect, [self](engine::GameObject* loaded) {
+    co_await LoadChosen(&ICosmeticChoices::LoadTouchEffect, [self](engine::GameObject* loaded) {
         if (!self || !loaded || !self->mapData) return;
         self->mapData->tapEffect = loaded;
         for (engine::GameObject* templateObject : {self->boxSquareTemplate.get(), self->boxSquareLongTemplate.get()}) {
@@ -541,7 +583,7 @@ engine::Routine GameController::LoadComboTextRoutine(MapData* map) {
         co_return;
     }
     const engine::Ref<MapData> stage(map);
-    co_await IPlayCosmetics::Cosmetic(CosmeticKind::ComboText, [stage](engine::GameObject* loaded) {
+    co_await LoadChosen(&ICosmeticChoices::LoadComboText, [stage](engine::GameObject* loaded) {
         if (!stage || !loaded) return;
         if (auto* text = loaded->GetComponent<TextScoreBonusEffect>()) stage->textScoreBonusEffect = text;
     });
@@ -550,7 +592,7 @@ engine::Routine GameController::LoadComboTextRoutine(MapData* map) {
 engine::Routine GameController::LoadSelectedHealthBarRoutine(MapData* map) {
     const engine::Ref<MapData> stage(map);
     if (GameConfig::CUSTOM_HEALTH_BAR_ENABLE >= 1 && Selections().IsHealthBarChanged()) {
-        co_await IPlayCosmetics::Cosmetic(CosmeticKind::HealthBar, [stage](engine::GameObject* loaded) {
+        co_await LoadChosen(&ICosmeticChoices::LoadHealthBar, [stage](engine::GameObject* loaded) {
             if (stage && loaded) stage->healthBarCustom = loaded;
         });
     }

@@ -36,24 +36,6 @@ void IActiveBoosts::ResetAll() {
     if (IActiveBoosts* boosts = ServicePort<IActiveBoosts>::Get()) boosts->Reset();
 }
 
-engine::Routine IPlayCosmetics::Character(CharacterRole role, std::function<void(engine::GameObject*)> onLoaded) {
-    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
-    if (!cosmetics) co_return;
-    co_await cosmetics->LoadCharacter(role, std::move(onLoaded));
-}
-
-engine::Routine IPlayCosmetics::Theme(std::function<void(const NoteTheme&)> onLoaded) {
-    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
-    if (!cosmetics) co_return;
-    co_await cosmetics->LoadNoteTheme(std::move(onLoaded));
-}
-
-engine::Routine IPlayCosmetics::Cosmetic(CosmeticKind kind, std::function<void(engine::GameObject*)> onLoaded) {
-    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
-    if (!cosmetics) co_return;
-    co_await cosmetics->Load(kind, std::move(onLoaded));
-}
-
 namespace {
 
 engine::GameObject* PackagedMap(const std::string& name) {
