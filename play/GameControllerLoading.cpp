@@ -3,6 +3,7 @@
 // Every choice of the player that is missing or cannot be had falls back to what the stage
 // brings, and the scene's default tap area.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -107,7 +108,8 @@ using ChoiceLoad = engine::Routine (ICosmeticChoices::*)();
 engine::Routine LoadChosen(ChoiceLoad load, std::function<void(engine::GameObject*)> onLoaded) {
     ICosmeticChoices* choices = ICosmeticChoices::Current();
     if (!choices) co_return;
-    co_await RunChoiceLoader((choices->*load)(), std::move(onLoaded));
+    engine::Routine run = RunChoiceLoader((choices->*load)(), std::move(onLoaded));
+    co_await std::move(run);
 }
 
 }  // namespace
@@ -314,10 +316,12 @@ engine::Routine GameController::LoadCountDownRoutine(MapData* map) {
     }
     if (isCountDownLoaded) co_return;
     const engine::Ref<MapData> stage(map);
-    co_await LoadChosen(&ICosmeticChoices::LoadCountDown, [stage](engine::GameObject* loaded) {
+    std::function<void(engine::GameObject*)> take = [stage](engine::GameObject* loaded) {
         if (!stage || !loaded) return;
         if (auto* intro = loaded->GetComponent<IntroData>()) stage->introAsset = intro;
-    });
+    };
+    engine::Routine load = LoadChosen(&ICosmeticChoices::LoadCountDown, std::move(take));
+    co_await std::move(load);
     isCountDownLoaded = true;
     co_yield engine::WaitForNextFrame{};
 }
@@ -393,9 +397,9 @@ static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole
         co_return;
     }
     if (CharacterBase* singer = SlotsOf(*map, role).singer->get()) singer->gameObject()->SetActive(false);
-    ICosmeticChoices* choices = ICosmeticChoices::Current();
-    if (choices) {
-        co_await RunChoiceLoader(choices->LoadCharacter(role, host), [map, role](engine::GameObject* loaded) {
+    if (ICosmeticChoices* choices = ICosmeticChoices::Current()) {
+        // Named first: g++ 12 destroys a closure made inside a co_await expression twice.
+        std::function<void(engine::GameObject*)> place = [map, role](engine::GameObject* loaded) {
             if (!map || !loaded) return;
             engine::GameObject* clone = engine::Instantiate(*loaded);
             CharacterBase* singer = clone->GetComponent<CharacterBase>();
@@ -408,7 +412,9 @@ static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole
             if (ICosmeticChoices* current = ICosmeticChoices::Current()) current->AttachChoice(role, *singer);
             Replace(*map, role, singer, false);
             if (role == CharacterRole::Opponent) engine::KeyValueStore::Default().DeleteKey("OP-InUseCharacter");
-        });
+        };
+        engine::Routine load = RunChoiceLoader(choices->LoadCharacter(role, host), std::move(place));
+        co_await std::move(load);
     }
     if (map) {
         if (CharacterBase* singer = SlotsOf(*map, role).singer->get()) singer->gameObject()->SetActive(true);
@@ -567,14 +573,16 @@ engine::Routine GameController::LoadTouchEffectRoutine() {
         co_return;
     }
     const engine::Ref<GameController> self(this);
-    co_await LoadChosen(&ICosmeticChoices::LoadTouchEffect, [self](engine::GameObject* loaded) {
+    std::function<void(engine::GameObject*)> take = [self](engine::GameObject* loaded) {
         if (!self || !loaded || !self->mapData) return;
         self->mapData->tapEffect = loaded;
         for (engine::GameObject* templateObject : {self->boxSquareTemplate.get(), self->boxSquareLongTemplate.get()}) {
             if (!templateObject) continue;
             if (auto* box = templateObject->GetComponent<BoxBase>()) box->touchEffTemplate = loaded;
         }
-    });
+    };
+    engine::Routine load = LoadChosen(&ICosmeticChoices::LoadTouchEffect, std::move(take));
+    co_await std::move(load);
 }
 
 engine::Routine GameController::LoadComboTextRoutine(MapData* map) {
@@ -583,18 +591,22 @@ engine::Routine GameController::LoadComboTextRoutine(MapData* map) {
         co_return;
     }
     const engine::Ref<MapData> stage(map);
-    co_await LoadChosen(&ICosmeticChoices::LoadComboText, [stage](engine::GameObject* loaded) {
+    std::function<void(engine::GameObject*)> take = [stage](engine::GameObject* loaded) {
         if (!stage || !loaded) return;
         if (auto* text = loaded->GetComponent<TextScoreBonusEffect>()) stage->textScoreBonusEffect = text;
-    });
+    };
+    engine::Routine load = LoadChosen(&ICosmeticChoices::LoadComboText, std::move(take));
+    co_await std::move(load);
 }
 
 engine::Routine GameController::LoadSelectedHealthBarRoutine(MapData* map) {
     const engine::Ref<MapData> stage(map);
     if (GameConfig::CUSTOM_HEALTH_BAR_ENABLE >= 1 && Selections().IsHealthBarChanged()) {
-        co_await LoadChosen(&ICosmeticChoices::LoadHealthBar, [stage](engine::GameObject* loaded) {
+        std::function<void(engine::GameObject*)> take = [stage](engine::GameObject* loaded) {
             if (stage && loaded) stage->healthBarCustom = loaded;
-        });
+        };
+        engine::Routine load = LoadChosen(&ICosmeticChoices::LoadHealthBar, std::move(take));
+        co_await std::move(load);
     }
     if (!stage || !stage->healthBarCustom || !healthBar) co_return;
     HealthBar* old = healthBar.get();
