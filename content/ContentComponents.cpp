@@ -11,6 +11,7 @@
 #include "content/DownloadButtonUI.h"
 #include "content/DownloadManager.h"
 #include "content/ImageLoader.h"
+#include "content/ModListUI.h"
 #include "content/ResourceManager.h"
 #include "content/SongDataLoaderController.h"
 #include "engine/core/ComponentRegistry.h"
@@ -20,6 +21,7 @@
 #include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
 #include "menus/ContentServices.h"
+#include "menus/ModListScroll.h"
 #include "songs/MapDelivery.h"
 #include "stage/CharacterCollectionsSource.h"
 
@@ -53,6 +55,14 @@ public:
     }
 };
 
+// The week select's scroll of the mods screen that runs.
+class ModListScrollPort final : public IModListScroll {
+public:
+    void ScrollToWeek(int week, float duration) override {
+        if (ModListUI* list = ModListUI::ins()) list->ScrollToWeek(week, duration);
+    }
+};
+
 // The character manager's newer collections: the ResourceManager record of the character bundle.
 class CharacterBundleSource final : public ICharacterCollectionsSource {
 public:
@@ -71,6 +81,7 @@ void RegisterContentComponents() {
     engine::ComponentRegistry::Register<DownloadButtonUI>();
     engine::ComponentRegistry::Register<DownloadManager>();
     engine::ComponentRegistry::Register<ImageLoader>();
+    engine::ComponentRegistry::Register<ModListUI>();
     engine::ComponentRegistry::Register<SongDataLoaderController>();
     ServicePort<IAssetBundleClient>::Provide([]() -> IAssetBundleClient* {
         static AssetBundleClient client;  // holds no state of its own
@@ -79,6 +90,10 @@ void RegisterContentComponents() {
     ServicePort<ICharacterCollectionsSource>::Provide([]() -> ICharacterCollectionsSource* {
         static CharacterBundleSource source;  // holds no state of its own
         return &source;
+    });
+    ServicePort<IModListScroll>::Provide([]() -> IModListScroll* {
+        static ModListScrollPort port;
+        return ModListUI::ins() ? &port : nullptr;
     });
     ServicePort<IMapDelivery>::Provide([]() -> IMapDelivery* { return AssetDeliveryDownload::Instance(); });
     ServicePort<ISongDownloadQueue>::Provide([]() -> ISongDownloadQueue* {

@@ -2,11 +2,15 @@
 // Test fixture of the downloadable content: the foundation's fresh world, store and data folder,
 // the prefab kind and the content components registered, and small stage bundles written on
 // demand. Scenes "Home" and "Game" (empty) can be loaded.
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,9 +27,12 @@
 #include "engine/storage/BundleWriter.h"
 #include "engine/storage/Resources.h"
 #include "foundation/FoundationTestSupport.h"
+#include "foundation/GameConfig.h"
 #include "foundation/OnlineServices.h"
 #include "foundation/PlayOptions.h"
 #include "foundation/ScreenServices.h"
+
+extern "C" char** environ;
 
 namespace starcue::testing {
 
@@ -191,6 +198,50 @@ protected:
     }
 
     PlayOptions options;
+};
+
+// The content fixture with the generator's demo content folder served on one loopback server
+// for the whole suite (the generator encodes audio), its catalogues naming the server's
+// addresses; the advert catalogue's address points there and web calls are on.
+class DemoContentTest : public ContentTest {
+protected:
+    static void SetUpTestSuite() {
+        shared = std::make_unique<ContentServer>();
+        std::vector<std::string> args = {generator, "--server", shared->root.path().string(), shared->Url("")};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+        generated = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+
+    void SetUp() override {
+        ContentTest::SetUp();
+        ASSERT_TRUE(generated) << "the generator failed";
+        GameConfig::IS_CALL_API_REQUEST = 1;
+        savedAdsUrl = GameConfig::SONG_DATA_ADS_URL;
+        GameConfig::SONG_DATA_ADS_URL = server.Url("/catalogues/SongDataAds.bundle");
+    }
+    void TearDown() override {
+        GameConfig::IS_CALL_API_REQUEST = 0;
+        GameConfig::SONG_DATA_ADS_URL = savedAdsUrl;
+        ContentTest::TearDown();
+    }
+
+    // The suite's generator: the test binary names it.
+    static inline std::string generator =
+#ifdef STARCUE_CONTENT_GENERATOR
+        STARCUE_CONTENT_GENERATOR;
+#else
+        "";
+#endif
+    static inline std::unique_ptr<ContentServer> shared;
+    static inline bool generated = false;
+    ContentServer& server = *shared;
+    std::string savedAdsUrl;
 };
 
 }  // namespace starcue::testing

@@ -3,8 +3,6 @@
 // downloaded, cached and loaded, and loads again offline; a singer and a picture come from the
 // same server.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "content/AssetDeliveryDownload.h"
 #include "content/ContentTestSupport.h"
@@ -19,8 +17,6 @@
 #include "songs/SongsComponents.h"
 #include "stage/Character.h"
 #include "stage/StageComponents.h"
-
-extern char** environ;
 
 namespace starcue {
 namespace {
@@ -40,39 +36,19 @@ public:
     std::optional<SongData> main, ads;
 };
 
-class DemoContentServerTest : public testing::ContentTest {
+class DemoContentServerTest : public testing::DemoContentTest {
 protected:
-    // One server and one generated folder for the suite: the generator encodes audio.
-    static void SetUpTestSuite() {
-        shared = std::make_unique<testing::ContentServer>();
-        std::vector<std::string> args = {STARCUE_CONTENT_GENERATOR, "--server", shared->root.path().string(), shared->Url("")};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        int status = -1;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-        generated = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    static void TearDownTestSuite() { shared.reset(); }
-
     void SetUp() override {
-        ContentTest::SetUp();
+        DemoContentTest::SetUp();
         engine::RegisterAnimationComponents();
         RegisterSongsComponents();
         RegisterStageComponents();
         LoadScene("Home");
         ServicePort<ISongCatalogueReceiver>::Provide([this]() -> ISongCatalogueReceiver* { return &game; });
-        GameConfig::IS_CALL_API_REQUEST = 1;
-        savedAdsUrl = GameConfig::SONG_DATA_ADS_URL;
-        GameConfig::SONG_DATA_ADS_URL = server.Url("/catalogues/SongDataAds.bundle");
-        ASSERT_TRUE(generated) << "the generator failed";
     }
     void TearDown() override {
         ServicePort<ISongCatalogueReceiver>::Clear();
-        GameConfig::IS_CALL_API_REQUEST = 0;
-        GameConfig::SONG_DATA_ADS_URL = savedAdsUrl;
-        ContentTest::TearDown();
+        DemoContentTest::TearDown();
     }
 
     static AssetDeliveryDownload& Delivery() { return *AssetDeliveryDownload::Instance(); }
@@ -81,12 +57,8 @@ protected:
         return map && map->GetComponent<MapData>() ? map->name : "(none)";
     }
 
-    static inline std::unique_ptr<testing::ContentServer> shared;
-    static inline bool generated = false;
-    testing::ContentServer& server = *shared;
     testing::RemoteConfigStub remote;
     CatalogueKeeper game;
-    std::string savedAdsUrl;
 };
 
 TEST_F(DemoContentServerTest, ASongThatIsNotBuiltInComesThroughTheCatalogueAndPlaysAgainOffline) {

@@ -66,6 +66,7 @@ void DebugList::Start() {
     DebugConsole::Register("dsc", "Debug Set Player Coin", WithInt(&DebugList::DebugSetPlayerCoin));
     DebugConsole::Register("dgpp", "Debug Get SavedPref", [](const std::string& key) { return DebugGetSavedPrefInfo(key); });
     DebugConsole::Register("duac", "Debug Unlock All Character", WithInt(&DebugList::DebugUnlockAllCharacter));
+    DebugConsole::Register("kc", "Khong chet", WithInt(&DebugList::NotDie));
 }
 
 std::string DebugList::UnlockWeeks(int week, GameMode mode) {
@@ -85,6 +86,11 @@ std::string DebugList::UnlockWeeks(int week, GameMode mode) {
 std::string DebugList::UnlockStoryModeWeek(int week) { return UnlockWeeks(week, GameMode::StoryMode); }
 
 std::string DebugList::UnlockNoteUpModeWeek(int week) { return UnlockWeeks(week, GameMode::StoryModeNoteUp); }
+
+std::string DebugList::NotDie(int value) {
+    GameController::notDie = value >= 0;
+    return "";
+}
 
 std::string DebugList::SwapCharacter() {
     LevelController* level = LevelController::ins();

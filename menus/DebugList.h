@@ -34,6 +34,8 @@ public:
     static std::string DebugSetPlayerCoin(int coins);
     static std::string DebugGetSavedPrefInfo(const std::string& key);
     static std::string DebugUnlockAllCharacter(int kind);
+    // 0 or more: the player takes no damage in any play; negative: damage again.
+    static std::string NotDie(int value);
 
     std::vector<engine::Ref<engine::GameObject>> listTestEntity;
 

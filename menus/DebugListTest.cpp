@@ -12,6 +12,7 @@
 #include "menus/DebugConsole.h"
 #include "menus/DebugList.h"
 #include "menus/MenusTestSupport.h"
+#include "play/GameController.h"
 #include "stage/SelectedCharacterResource.h"
 #include "stage/SelectedCustomObjectResource.h"
 
@@ -43,6 +44,18 @@ TEST_F(DebugListTest, UwUnlocksAndCompletesEveryWeekUpToItsArgument) {
     }
     EXPECT_EQ(ServiceLocator::Instance().GetPlayerSelectionStore().GetCurrentWeekUnlock(), 3);
     EXPECT_EQ(DebugConsole::Execute("uw three"), "\"three\" is not a whole number");
+}
+
+TEST_F(DebugListTest, KcMakesThePlayerUndyingUntilANegativeValue) {
+    EXPECT_EQ(DebugConsole::Describe("kc"), "Khong chet");
+    struct Case {
+        const char* line;
+        bool undying;
+    };
+    for (const Case c : {Case{"kc 0", true}, Case{"kc -1", false}, Case{"kc 5", true}, Case{"kc never", true}, Case{"kc -3", false}}) {
+        DebugConsole::Execute(c.line);
+        EXPECT_EQ(GameController::notDie, c.undying) << c.line << ": a line that is no number changes nothing";
+    }
 }
 
 TEST_F(DebugListTest, CoinsChallengesSongsAndStoredValues) {

@@ -15,6 +15,7 @@
 #include "menus/SelectMode.h"
 #include "menus/TextTranslator.h"
 #include "menus/TextTranslatorUI.h"
+#include "menus/ModListScroll.h"
 #include "menus/WeekProgressionUI.h"
 #include "play/LevelController.h"
 #include "play/PlayServices.h"
@@ -120,6 +121,7 @@ bool WeekSelect::ShowCurrentWeek() {
     Show(gStartGame, unlocked);
     // The week map beside the panel follows the week shown.
     if (WeekProgressionUI* map = WeekProgressionUI::ins()) map->ScrollToWeek(week, 0.5f);
+    IModListScroll::ScrollTo(week, 0.5f);
     return true;
 }
 

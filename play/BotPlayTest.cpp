@@ -17,21 +17,13 @@
 namespace starcue {
 namespace {
 
-class BotPlayTest : public testing::FoundationTest {
+class BotPlayTest : public testing::PackagedResourcesTest {
 protected:
     void SetUp() override {
-        FoundationTest::SetUp();
-        const char* source = std::getenv("STARCUE_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        engine::Resources::SetRoot(std::filesystem::path(source) / "resources");
+        PackagedResourcesTest::SetUp();
         RegisterPlayAndBelow();
         RegisterStageComponents();  // the packaged stages' singers
         RegisterStageAssets();
-    }
-    void TearDown() override {
-        engine::Resources::UnloadAll();
-        engine::Resources::SetRoot({});
-        FoundationTest::TearDown();
     }
 };
 

@@ -33,6 +33,10 @@ public:
     virtual engine::Routine LoadHealthBar() = 0;
     virtual engine::Routine LoadComboText() = 0;
     virtual engine::Routine LoadCountDown() = 0;
+    // The player's singer collection still holds one to unlock by advert.
+    virtual bool HasAdUnlockableResource() { return false; }
+    // Developer builds: a random player, third singer and opponent for this index.
+    virtual void SelectRandomCast(int /*index*/) {}
 
     // The provided choices; none without a provider.
     static ICosmeticChoices* Current() { return ServicePort<ICosmeticChoices>::Get(); }

@@ -10,6 +10,7 @@
 #include "foundation/PlayerSelectionStore.h"
 #include "foundation/ServiceLocator.h"
 #include "play/LevelController.h"
+#include "play/CosmeticChoices.h"
 #include "play/PlayPorts.h"
 #include "songs/MapData.h"
 
@@ -49,7 +50,7 @@ void GameController::DebugChangeCharacter() {
     } else {
         engine::Log::Info("Random character index " + std::to_string(debugCharacterIndex));
         ++debugCharacterIndex;
-        if (IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get()) cosmetics->SelectRandomCast(debugCharacterIndex);
+        if (ICosmeticChoices* cosmetics = ICosmeticChoices::Current()) cosmetics->SelectRandomCast(debugCharacterIndex);
     }
     isDebugCharacterRandom = !isDebugCharacterRandom;
     ReloadScene();

@@ -12,6 +12,7 @@
 #include "foundation/ServiceLocator.h"
 #include "play/GamePlayTestSupport.h"
 #include "play/LevelController.h"
+#include "play/CosmeticChoices.h"
 #include "play/PlayPorts.h"
 #include "songs/BoxBaseData.h"
 #include "songs/LevelData.h"
@@ -263,20 +264,25 @@ TEST_F(GameControllerFeedTest, AHitNoteCannotBeHitAgain) {
 }
 
 // A note theme that cannot be had, or that brings no tap area, leaves the scene's default one.
-class ThemeWithoutTapArea final : public IPlayCosmetics {
+class ThemeWithoutTapArea final : public ICosmeticChoices {
 public:
-    engine::Routine LoadCharacter(CharacterRole, std::function<void(engine::GameObject*)>) override { co_return; }
-    engine::Routine LoadNoteTheme(std::function<void(const NoteTheme&)> onLoaded) override {
-        if (bringTheme) onLoaded(NoteTheme{});
-        co_return;
+    engine::Routine LoadCharacter(CharacterRole, engine::Component*) override { co_return; }
+    void AttachChoice(CharacterRole, CharacterBase&) override {}
+    engine::Routine LoadNoteTheme() override {
+        if (!bringTheme) co_return;
+        const NoteThemeTemplates none;
+        co_yield none;
     }
-    engine::Routine Load(CosmeticKind, std::function<void(engine::GameObject*)>) override { co_return; }
+    engine::Routine LoadTouchEffect() override { co_return; }
+    engine::Routine LoadHealthBar() override { co_return; }
+    engine::Routine LoadComboText() override { co_return; }
+    engine::Routine LoadCountDown() override { co_return; }
     bool bringTheme = true;
 };
 
 TEST_F(GameControllerFeedTest, ANoteThemeWithoutItsTapAreaOrMissingFallsBackToTheDefaultOne) {
     ThemeWithoutTapArea cosmetics;
-    ServicePort<IPlayCosmetics>::Provide([&] { return &cosmetics; });
+    ServicePort<ICosmeticChoices>::Provide([&] { return &cosmetics; });
     engine::KeyValueStore::Default().SetString("NOTE-InUseCharacter", "neon");
     for (bool bringTheme : {true, false}) {
         SCOPED_TRACE(bringTheme ? "a theme without a tap area" : "no theme");
@@ -288,7 +294,7 @@ TEST_F(GameControllerFeedTest, ANoteThemeWithoutItsTapAreaOrMissingFallsBackToTh
         EXPECT_EQ(play->listTouchEffect.size(), 4u) << "the default tap area's four lanes";
         EXPECT_EQ(play->perfectArea.get(), play->tTapArea.get());
     }
-    ServicePort<IPlayCosmetics>::Clear();
+    ServicePort<ICosmeticChoices>::Clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Every choice of the player that is missing or cannot be had falls back to what the stage
 // brings, and the scene's default tap area.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,7 +20,9 @@
 #include "foundation/PlayerSelectionStore.h"
 #include "foundation/ScreenServices.h"
 #include "foundation/ServiceLocator.h"
+#include "foundation/ObjectLoader.h"
 #include "play/BoxBase.h"
+#include "play/CosmeticChoices.h"
 #include "play/GameController.h"
 #include "play/GameUI.h"
 #include "play/HealthBar.h"
@@ -78,6 +81,35 @@ engine::GameObject* InstanceOf(engine::GameObject* object, engine::Transform* pa
 
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The entity a finished load holds: the loaded template, or the template of a loaded component.
+engine::GameObject* EntityOf(engine::Object* loaded) {
+    if (auto* object = dynamic_cast<engine::GameObject*>(loaded)) return object;
+    if (auto* component = dynamic_cast<engine::Component*>(loaded)) return component->gameObject();
+    return nullptr;
+}
+
+// Runs a cosmetic loader of the player's choices to its end: each finished load goes to
+// `onLoaded`, every other step is passed on as a wait.
+engine::Routine RunChoiceLoader(engine::Routine load, std::function<void(engine::GameObject*)> onLoaded) {
+    while (load.MoveNext()) {
+        if (const auto* done = load.Current().As<LoadedObjectResult>()) {
+            onLoaded(EntityOf(done->LoadedObject.get()));
+            continue;
+        }
+        co_yield load.TakeCurrent();
+    }
+}
+
+using ChoiceLoad = engine::Routine (ICosmeticChoices::*)();
+
+// The chosen cosmetic of one kind; nothing without the player's choices.
+engine::Routine LoadChosen(ChoiceLoad load, std::function<void(engine::GameObject*)> onLoaded) {
+    ICosmeticChoices* choices = ICosmeticChoices::Current();
+    if (!choices) co_return;
+    engine::Routine run = RunChoiceLoader((choices->*load)(), std::move(onLoaded));
+    co_await std::move(run);
 }
 
 }  // namespace
@@ -284,10 +316,12 @@ engine::Routine GameController::LoadCountDownRoutine(MapData* map) {
     }
     if (isCountDownLoaded) co_return;
     const engine::Ref<MapData> stage(map);
-    co_await IPlayCosmetics::Cosmetic(CosmeticKind::CountDown, [stage](engine::GameObject* loaded) {
+    std::function<void(engine::GameObject*)> take = [stage](engine::GameObject* loaded) {
         if (!stage || !loaded) return;
         if (auto* intro = loaded->GetComponent<IntroData>()) stage->introAsset = intro;
-    });
+    };
+    engine::Routine load = LoadChosen(&ICosmeticChoices::LoadCountDown, std::move(take));
+    co_await std::move(load);
     isCountDownLoaded = true;
     co_yield engine::WaitForNextFrame{};
 }
@@ -348,7 +382,8 @@ void Replace(MapData& map, CharacterRole role, CharacterBase* replacement, bool 
 
 }  // namespace
 
-static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole role, engine::Ref<engine::GameObject> songStage) {
+static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole role, engine::Ref<engine::GameObject> songStage,
+                                         engine::Component* host) {
     if (!map) co_return;
     if (role == CharacterRole::Girlfriend && !map->girlFriendPlayer) co_return;
     if (!IsChanged(role) || !map->isAllowChangeCharacter) {
@@ -362,33 +397,40 @@ static engine::Routine LoadSingerRoutine(engine::Ref<MapData> map, CharacterRole
         co_return;
     }
     if (CharacterBase* singer = SlotsOf(*map, role).singer->get()) singer->gameObject()->SetActive(false);
-    co_await IPlayCosmetics::Character(role, [map, role](engine::GameObject* loaded) {
-        if (!map || !loaded) return;
-        engine::GameObject* clone = engine::Instantiate(*loaded);
-        CharacterBase* singer = clone->GetComponent<CharacterBase>();
-        if (!singer) {
-            engine::Log::Error("the chosen singer \"" + loaded->name + "\" has no character");
-            engine::Object::DestroyImmediate(clone);
-            return;
-        }
-        Replace(*map, role, singer, false);
-        if (role == CharacterRole::Opponent) engine::KeyValueStore::Default().DeleteKey("OP-InUseCharacter");
-    });
+    if (ICosmeticChoices* choices = ICosmeticChoices::Current()) {
+        // Named first: g++ 12 destroys a closure made inside a co_await expression twice.
+        std::function<void(engine::GameObject*)> place = [map, role](engine::GameObject* loaded) {
+            if (!map || !loaded) return;
+            engine::GameObject* clone = engine::Instantiate(*loaded);
+            CharacterBase* singer = clone->GetComponent<CharacterBase>();
+            if (!singer) {
+                engine::Log::Error("the chosen singer \"" + loaded->name + "\" has no character");
+                engine::Object::DestroyImmediate(clone);
+                return;
+            }
+            // Looked up again: the provider may have gone while the singer loaded.
+            if (ICosmeticChoices* current = ICosmeticChoices::Current()) current->AttachChoice(role, *singer);
+            Replace(*map, role, singer, false);
+            if (role == CharacterRole::Opponent) engine::KeyValueStore::Default().DeleteKey("OP-InUseCharacter");
+        };
+        engine::Routine load = RunChoiceLoader(choices->LoadCharacter(role, host), std::move(place));
+        co_await std::move(load);
+    }
     if (map) {
         if (CharacterBase* singer = SlotsOf(*map, role).singer->get()) singer->gameObject()->SetActive(true);
     }
 }
 
 engine::Routine GameController::LoadPlayerCharacterRoutine(engine::GameObject* mapCharacter) {
-    return LoadSingerRoutine(mapData, CharacterRole::Boyfriend, mapCharacter);
+    return LoadSingerRoutine(mapData, CharacterRole::Boyfriend, mapCharacter, this);
 }
 
 engine::Routine GameController::LoadGirlfriendCharacterRoutine(engine::GameObject* mapCharacter) {
-    return LoadSingerRoutine(mapData, CharacterRole::Girlfriend, mapCharacter);
+    return LoadSingerRoutine(mapData, CharacterRole::Girlfriend, mapCharacter, this);
 }
 
 engine::Routine GameController::LoadOpponentCharacterRoutine(engine::GameObject* mapCharacter) {
-    return LoadSingerRoutine(mapData, CharacterRole::Opponent, mapCharacter);
+    return LoadSingerRoutine(mapData, CharacterRole::Opponent, mapCharacter, this);
 }
 
 // --- note theme and tap areas ----------------------------------------------------------------
@@ -396,11 +438,17 @@ engine::Routine GameController::LoadOpponentCharacterRoutine(engine::GameObject*
 engine::Routine GameController::LoadNoteThemeRoutine() {
     if (!mapData) co_return;
     const std::string inUseNote = Selections().GetNoteInUse();
-    std::optional<NoteTheme> theme;
+    std::optional<NoteThemeTemplates> theme;
     const bool chosen = !inUseNote.empty() && inUseNote != "default-note";
-    if (chosen) {
-        co_await IPlayCosmetics::Theme([&theme](const NoteTheme& loaded) { theme = loaded; });
+    if (ICosmeticChoices* choices = chosen ? ICosmeticChoices::Current() : nullptr) {
+        engine::Routine load = choices->LoadNoteTheme();
+        while (load.MoveNext()) {
+            if (const auto* loaded = load.Current().As<NoteThemeTemplates>()) theme = *loaded;  // the last one counts
+            else co_yield load.TakeCurrent();
+        }
         if (!mapData) co_return;
+    }
+    if (chosen) {
         if (!theme) engine::Log::Error("note theme \"" + inUseNote + "\" is not in the packaged notes folder; the stage's own notes are used");
     }
 
@@ -525,14 +573,16 @@ engine::Routine GameController::LoadTouchEffectRoutine() {
         co_return;
     }
     const engine::Ref<GameController> self(this);
-    co_await IPlayCosmetics::Cosmetic(CosmeticKind::TouchEffect, [self](engine::GameObject* loaded) {
+    std::function<void(engine::GameObject*)> take = [self](engine::GameObject* loaded) {
         if (!self || !loaded || !self->mapData) return;
         self->mapData->tapEffect = loaded;
         for (engine::GameObject* templateObject : {self->boxSquareTemplate.get(), self->boxSquareLongTemplate.get()}) {
             if (!templateObject) continue;
             if (auto* box = templateObject->GetComponent<BoxBase>()) box->touchEffTemplate = loaded;
         }
-    });
+    };
+    engine::Routine load = LoadChosen(&ICosmeticChoices::LoadTouchEffect, std::move(take));
+    co_await std::move(load);
 }
 
 engine::Routine GameController::LoadComboTextRoutine(MapData* map) {
@@ -541,18 +591,22 @@ engine::Routine GameController::LoadComboTextRoutine(MapData* map) {
         co_return;
     }
     const engine::Ref<MapData> stage(map);
-    co_await IPlayCosmetics::Cosmetic(CosmeticKind::ComboText, [stage](engine::GameObject* loaded) {
+    std::function<void(engine::GameObject*)> take = [stage](engine::GameObject* loaded) {
         if (!stage || !loaded) return;
         if (auto* text = loaded->GetComponent<TextScoreBonusEffect>()) stage->textScoreBonusEffect = text;
-    });
+    };
+    engine::Routine load = LoadChosen(&ICosmeticChoices::LoadComboText, std::move(take));
+    co_await std::move(load);
 }
 
 engine::Routine GameController::LoadSelectedHealthBarRoutine(MapData* map) {
     const engine::Ref<MapData> stage(map);
     if (GameConfig::CUSTOM_HEALTH_BAR_ENABLE >= 1 && Selections().IsHealthBarChanged()) {
-        co_await IPlayCosmetics::Cosmetic(CosmeticKind::HealthBar, [stage](engine::GameObject* loaded) {
+        std::function<void(engine::GameObject*)> take = [stage](engine::GameObject* loaded) {
             if (stage && loaded) stage->healthBarCustom = loaded;
-        });
+        };
+        engine::Routine load = LoadChosen(&ICosmeticChoices::LoadHealthBar, std::move(take));
+        co_await std::move(load);
     }
     if (!stage || !stage->healthBarCustom || !healthBar) co_return;
     HealthBar* old = healthBar.get();

@@ -17,6 +17,7 @@
 #include "foundation/SingletonSlot.h"
 #include "play/GameOverController.h"
 #include "play/LevelController.h"
+#include "play/CosmeticChoices.h"
 #include "play/PlayPorts.h"
 #include "play/PlayServices.h"
 #include "songs/AudioManager2.h"
@@ -78,7 +79,7 @@ void GameResultSceneController::ShowWeekClearScreen() {
     // The seasonal panel needs a character still to unlock by advert, which only the cosmetics
     // know; without that knowledge the usual panel shows.
     const bool xmas = GameConfig::EVENT_XMAS > 0 && gWeekClearXmas && level && level->currentWeek > 0 &&
-                      IPlayCosmetics::HasAdUnlockableCharacter();
+                      ICosmeticChoices::Current() && ICosmeticChoices::Current()->HasAdUnlockableResource();
     engine::GameObject* panel = xmas ? gWeekClearXmas.get() : gWeekClear.get();
     if (panel) panel->SetActive(true);
     if (gGameResult) gGameResult->SetActive(false);

@@ -13,6 +13,7 @@
 #include "foundation/FormatUtility.h"
 #include "play/GamePlayTestSupport.h"
 #include "play/InGameDebugController.h"
+#include "play/CosmeticChoices.h"
 #include "play/PlayPorts.h"
 #include "songs/MusicController.h"
 
@@ -21,11 +22,15 @@ namespace {
 
 using testing::kFrame;
 
-class RandomCast final : public IPlayCosmetics {
+class RandomCast final : public ICosmeticChoices {
 public:
-    engine::Routine LoadCharacter(CharacterRole, std::function<void(engine::GameObject*)>) override { co_return; }
-    engine::Routine LoadNoteTheme(std::function<void(const NoteTheme&)>) override { co_return; }
-    engine::Routine Load(CosmeticKind, std::function<void(engine::GameObject*)>) override { co_return; }
+    engine::Routine LoadCharacter(CharacterRole, engine::Component*) override { co_return; }
+    void AttachChoice(CharacterRole, CharacterBase&) override {}
+    engine::Routine LoadNoteTheme() override { co_return; }
+    engine::Routine LoadTouchEffect() override { co_return; }
+    engine::Routine LoadHealthBar() override { co_return; }
+    engine::Routine LoadComboText() override { co_return; }
+    engine::Routine LoadCountDown() override { co_return; }
     void SelectRandomCast(int index) override {
         engine::KeyValueStore::Default().SetString("InUseCharacter", "random-" + std::to_string(index));
     }
@@ -60,7 +65,7 @@ TEST_F(InGameDebugControllerTest, TheFreePlayButtonRestartsAStorySongInFreePlay)
 TEST_F(InGameDebugControllerTest, ChangingTheCastAlternatesBetweenARandomOneAndTheStoredOne) {
     testing::Keep<bool> random(GameController::isDebugCharacterRandom, false);
     RandomCast cast;
-    ServicePort<IPlayCosmetics>::Provide([&] { return &cast; });
+    ServicePort<ICosmeticChoices>::Provide([&] { return &cast; });
     WriteSong({}, 20.f);
     GameController* play = StartPlay();
     ASSERT_NE(play, nullptr);
@@ -71,7 +76,7 @@ TEST_F(InGameDebugControllerTest, ChangingTheCastAlternatesBetweenARandomOneAndT
     ASSERT_TRUE(RunUntil(MusicPlaying));
     GameController::THIS()->gameObject()->AddComponent<InGameDebugController>()->DebugChangeCharacter();
     EXPECT_EQ(store.GetString("InUseCharacter", "default-bf"), "default-bf") << "the stored cast back";
-    ServicePort<IPlayCosmetics>::Clear();
+    ServicePort<ICosmeticChoices>::Clear();
 }
 
 TEST_F(InGameDebugControllerTest, TheTimeBarSeeksInsideTheSongsPartAndNotWhereItWasLeft) {

@@ -46,24 +46,6 @@ void IActiveBoosts::ResetAll() {
     if (IActiveBoosts* boosts = ServicePort<IActiveBoosts>::Get()) boosts->Reset();
 }
 
-engine::Routine IPlayCosmetics::Character(CharacterRole role, std::function<void(engine::GameObject*)> onLoaded) {
-    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
-    if (!cosmetics) co_return;
-    co_await cosmetics->LoadCharacter(role, std::move(onLoaded));
-}
-
-engine::Routine IPlayCosmetics::Theme(std::function<void(const NoteTheme&)> onLoaded) {
-    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
-    if (!cosmetics) co_return;
-    co_await cosmetics->LoadNoteTheme(std::move(onLoaded));
-}
-
-engine::Routine IPlayCosmetics::Cosmetic(CosmeticKind kind, std::function<void(engine::GameObject*)> onLoaded) {
-    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
-    if (!cosmetics) co_return;
-    co_await cosmetics->Load(kind, std::move(onLoaded));
-}
-
 bool IDialogBoxes::Has(engine::GameObject* object) {
     IDialogBoxes* boxes = ServicePort<IDialogBoxes>::Get();
     return object && boxes && boxes->HasDialog(object);
@@ -76,11 +58,6 @@ void IDialogBoxes::Play(engine::GameObject* object, const std::string& name, std
     }
     engine::Log::Warning("no dialogue box to play \"" + name + "\" on " + (object ? object->name : std::string("nothing")));
     if (onEnd) onEnd();
-}
-
-bool IPlayCosmetics::HasAdUnlockableCharacter() {
-    IPlayCosmetics* cosmetics = ServicePort<IPlayCosmetics>::Get();
-    return cosmetics && cosmetics->HasAdUnlockableResource();
 }
 
 namespace {

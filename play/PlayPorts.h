@@ -2,8 +2,8 @@
 // What the play asks of the folders above it, each through a small interface that the folder
 // providing it fills in its Register…() function (see foundation/ServicePort.h). Without a
 // provider each call does its documented safe default, so the play and its tests run alone:
-// no boosts or lucky items, no cosmetics chosen (the stage's own singers, the default note theme
-// and tap area), no banner, no gacha items.
+// no boosts or lucky items, no banner, no gacha items. The player's cosmetic choices come
+// through play/CosmeticChoices.h.
 #include <functional>
 #include <string>
 
@@ -53,33 +53,6 @@ public:
 // The auto-play skill's switch (progression sets it through the play's AutoPlay).
 struct AutoPlaySkill {
     static inline bool TRIGGERED_AUTO_PLAY = false;
-};
-
-// The player's chosen cosmetics (stage/: the selected-cosmetic managers and character slots).
-enum class CosmeticKind { CountDown, TouchEffect, HealthBar, ComboText };
-
-struct NoteTheme {
-    engine::Ref<engine::GameObject> tapArea, shortNote, longNote;
-};
-
-class IPlayCosmetics {
-public:
-    virtual ~IPlayCosmetics() = default;
-    // Runs the loader of the chosen singer of `role`; `onLoaded` gets each loaded singer object.
-    virtual engine::Routine LoadCharacter(CharacterRole role, std::function<void(engine::GameObject*)> onLoaded) = 0;
-    // Runs the loader of the chosen note theme; `onLoaded` gets each theme that came.
-    virtual engine::Routine LoadNoteTheme(std::function<void(const NoteTheme&)> onLoaded) = 0;
-    virtual engine::Routine Load(CosmeticKind kind, std::function<void(engine::GameObject*)> onLoaded) = 0;
-    // The player's character collection still holds a character to unlock by advert.
-    virtual bool HasAdUnlockableResource() { return false; }
-    // Developer builds: a random player, third singer and opponent for this index.
-    virtual void SelectRandomCast(int /*index*/) {}
-
-    // Without a provider nothing loads and the routine ends at once.
-    static engine::Routine Character(CharacterRole role, std::function<void(engine::GameObject*)> onLoaded);
-    static engine::Routine Theme(std::function<void(const NoteTheme&)> onLoaded);
-    static engine::Routine Cosmetic(CosmeticKind kind, std::function<void(engine::GameObject*)> onLoaded);
-    static bool HasAdUnlockableCharacter();  // false without a provider
 };
 
 // The advert banner's place on screen (online/); none without a provider.

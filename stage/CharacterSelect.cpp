@@ -14,7 +14,9 @@
 #include "foundation/OnlineServices.h"
 #include "foundation/PrefsStore.h"
 #include "foundation/ScreenServices.h"
+#include "play/HealthBar.h"
 #include "play/SceneController.h"
+#include "play/TouchEffect.h"
 #include "songs/BPMTick.h"
 #include "songs/IntroData.h"
 #include "songs/MapData.h"
@@ -229,11 +231,21 @@ engine::Routine CharacterSelect::ShowPreviewRoutine(CharacterSelectCell* cell) {
             if (singer) singer->gameObject()->SetActive(false);
         }
     }
+    if (auto* bar = preview->GetComponent<HealthBar>()) bar->Init();
     if (isResetPosition) preview->transform()->SetLocalPosition(engine::Vector3::zero());
     preview->transform()->SetLocalEulerAngles(engine::Vector3::zero());
     preview->transform()->SetLocalScale(preview->transform()->localScale() * customScale);
     OnPreviewPlaced(preview.get());
-    if (auto* intro = preview->GetComponent<IntroData>()) {
+    if (auto* touch = preview->GetComponent<TouchEffect>()) {
+        // Played on a random lane for as long as the preview stands.
+        const engine::Ref<TouchEffect> effect(touch);
+        while (effect) {
+            effect->Play(engine::Random::Range(0, 4));
+            co_await engine::WaitForSeconds(1.5f);
+        }
+    } else if (auto* text = preview->GetComponent<TextScoreBonusEffect>()) {
+        text->Preview();
+    } else if (auto* intro = preview->GetComponent<IntroData>()) {
         preview->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
         intro->Preview();
     }

@@ -14,6 +14,7 @@
 #include "engine/tween/Typewriter.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PlayerSettings.h"
+#include "play/ImageAnimate.h"
 #include "songs/AudioManager2.h"
 #include "stage/CosmeticPath.h"
 
@@ -279,6 +280,7 @@ engine::Routine Dialog::VoiceLoop(engine::AudioClip* clip) {
 void Dialog::PlayExpression(engine::GameObject* speaker, const std::string& expression) {
     if (!speaker) return;
     expressionSpeaker = speaker;
+    if (auto* frames = speaker->GetComponent<ImageAnimate>()) frames->Play();
     auto* animator = speaker->GetComponent<engine::Animator>();
     if (!animator || !animator->runtimeAnimatorController) return;
     animator->SetEnabled(true);
@@ -290,6 +292,7 @@ void Dialog::PlayExpression(engine::GameObject* speaker, const std::string& expr
 
 void Dialog::StopExpression(engine::GameObject* speaker, const std::string& expression) {
     if (!speaker) return;
+    if (auto* frames = speaker->GetComponent<ImageAnimate>()) frames->Stop();
     auto* animator = speaker->GetComponent<engine::Animator>();
     if (!animator || !animator->enabled() || !animator->runtimeAnimatorController) return;
     const std::string wanted = Lower(expression);

@@ -13,6 +13,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/PlayerSettings.h"
+#include "play/ImageAnimate.h"
 #include "stage/StageTestSupport.h"
 
 namespace starcue {
@@ -165,6 +166,24 @@ TEST_F(DialogTest, LinesTypeAtTwentyCharactersASecondAndTapsCompleteThenMoveOn) 
     box->gameObject()->SetActive(true);
     box->gameObject()->SetActive(false);
     EXPECT_EQ(ended, 1) << "once";
+}
+
+TEST_F(DialogTest, ASpeakersFrameAnimationPlaysWhileItsLineTypesAndStopsOnItsLastFrame) {
+    Write("maps/tutorialDialogue.txt", ":dad:angry:Twenty characters!");
+    Dialog* box = MakeBox();
+    auto* portrait = box->opPlayer->AddComponent<engine::Image>();
+    auto* frames = box->opPlayer->AddComponent<ImageAnimate>();
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (int i = 0; i < 3; ++i) pictures.push_back(engine::Sprite::FromTexture(engine::Texture::Create(2, 2, engine::Color::white())));
+    frames->spriteList = pictures;
+    frames->timeChange = 0.1f;
+    frames->autoPlay = false;
+    box->Load("maps/tutorialDialogue", nullptr);
+    Seconds(0.05);
+    EXPECT_TRUE(frames->isPlaying) << "the expression plays while the line types";
+    Seconds(1.2);  // typed out
+    EXPECT_FALSE(frames->isPlaying);
+    EXPECT_EQ(portrait->sprite, pictures.back()) << "stopped on its last frame";
 }
 
 TEST_F(DialogTest, AJsonScriptPlaysInOrderWithItsBoxStatesEvenWhenRandom) {

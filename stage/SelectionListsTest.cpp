@@ -3,7 +3,12 @@
 // singer swap of a song.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/services/LocalAdvertService.h"
 #include "engine/services/Services.h"
 #include "foundation/ObjectLoader.h"
@@ -11,6 +16,11 @@
 #include "foundation/PrefsStore.h"
 #include "online/AdsManager.h"
 #include "play/CosmeticChoices.h"
+#include "play/HealthBar.h"
+#include "play/PlayComponents.h"
+#include "play/TouchEffect.h"
+#include "songs/TextScoreBonusEffect.h"
+#include "stage/BaseObjectListController.h"
 #include "stage/CharacterResourceCollectionController.h"
 #include "stage/ListNoteSelect.h"
 #include "stage/MapSelect.h"
@@ -314,6 +324,51 @@ TEST_F(SelectionListsTest, ASongsSecondSingerNeedsItsSwapUnlocked) {
     swap->SelectChar2();
     EXPECT_TRUE(swap->isSwapCharacter) << "swaps unlocked by configuration";
     GameConfig::IS_LOCK_SWAP_CHARACTER = 1;
+}
+
+// The built-in cosmetics as the dressing screen previews them: a touch effect plays again and
+// again, a health bar starts from the game's starting health, a combo text shows its sample.
+TEST_F(SelectionListsTest, TheBuiltInCosmeticsPreviewAsThePlayWouldShowThem) {
+    const char* source = std::getenv("STARCUE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    engine::Resources::SetRoot(std::filesystem::path(source) / "resources");
+    RegisterPlayAndBelow();  // the play's components and the pictures they show
+    auto open = [](auto* list, const char* prefix, const char* defaultId, const char* chosen) {
+        list->selectId = prefix;
+        list->listSpriteDefault = {defaultId};
+        list->characterResourceTemplate = CellTemplate();
+        PrefsStore::SetCharacterUnlockedFor(prefix, chosen, 1);
+        list->Open();
+        Frames(3);
+        Click(list, chosen);
+        return list->tCharacterShow.get();
+    };
+
+    engine::Transform* effectShown = open(MakeList<TouchEffectListController>("ListTouchEffect"), "toucheffect-", "default-touch-effect", "spark-gold");
+    TouchEffect* effect = effectShown->gameObject()->GetComponentInChildren<TouchEffect>(true);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->id, "spark-gold");
+    ASSERT_TRUE(effect->particle);
+    EXPECT_TRUE(effect->particle->isPlaying());
+    Frames(100);  // a second: the burst is over
+    EXPECT_FALSE(effect->particle->isPlaying());
+    Frames(60);
+    EXPECT_TRUE(effect->particle->isPlaying()) << "played again 1.5 s later";
+
+    GameConfig::MAX_HEALTH = 80;
+    engine::Transform* barShown = open(MakeList<HealthBarListController>("ListHealthBar"), "healthbar-", "default-health-bar", "bar-royal");
+    GameConfig::MAX_HEALTH = 30;
+    HealthBar* bar = barShown->gameObject()->GetComponentInChildren<HealthBar>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->MAX_HEALTH, 80.f) << "started from the game's starting health";
+    EXPECT_FLOAT_EQ(bar->currentHealth, 40.f);
+
+    engine::Transform* textShown = open(MakeList<ComboTextListController>("ListComboText"), "combotext-", "default-combo-text", "combo-fire");
+    TextScoreBonusEffect* text = textShown->gameObject()->GetComponentInChildren<TextScoreBonusEffect>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->id, "combo-fire");
+    ASSERT_TRUE(text->gTextPerfect);
+    EXPECT_TRUE(text->gTextPerfect->activeInHierarchy()) << "the sample shows PERFECT";
 }
 
 }  // namespace

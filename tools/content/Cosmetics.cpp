@@ -1,7 +1,10 @@
 #include "tools/content/Cosmetics.h"
 
+#include "tools/content/PlayLook.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -10,7 +13,6 @@ namespace starcue::content {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -71,6 +73,20 @@ void DrawArrow(Canvas& canvas, float cx, float cy, float r, int direction, Rgba 
     arrow(r * 0.72f, fill);
 }
 
+// Shifts every entity, transform and component id of a prefab and every reference to one by
+// `offset`, so prefabs that each count from 1 share one file.
+Json Renumbered(Json prefab, int offset) {
+    if (prefab.is_object()) {
+        for (auto& [key, value] : prefab.items()) {
+            if ((key == "id" || key == "ref") && value.is_number_integer()) value = value.get<int>() + offset;
+            else value = Renumbered(std::move(value), offset);
+        }
+    } else if (prefab.is_array()) {
+        for (Json& item : prefab) item = Renumbered(std::move(item), offset);
+    }
+    return prefab;
+}
+
 // --- records ---------------------------------------------------------------------------------
 
 Json Record(const std::string& type, const std::string& id, const std::string& icon, const std::string& folder, bool byAdvert) {
@@ -127,33 +143,42 @@ struct NoteTheme {
     bool byAdvert;
 };
 
-Json SpriteEntity(const std::string& name, int id, Json position, const std::string& sprite, int order) {
-    return {{"name", name},
-            {"id", id},
-            {"transform", {{"localPosition", std::move(position)}}},
-            {"components", Json::array({{{"type", "SpriteRenderer"}, {"fields", {{"sprite", Resource(sprite)}, {"sortingOrder", order}}}}})}};
-}
-
 void WriteNoteTheme(const fs::path& out, const NoteTheme& theme) {
     const std::string folder = "notes/" + theme.id + "/";
+    NoteLook look;
     Json heads = Json::array(), lines = Json::array(), ends = Json::array();
     for (int lane = 0; lane < 4; ++lane) {
-        Canvas note(96, 96);
+        const size_t at = static_cast<size_t>(lane);
+        const std::string n = std::to_string(lane);
         // Light heads, so a lane colour tints them clearly.
-        DrawArrow(note, 48, 48, 44, lane, Mixed(theme.lanes[lane], kWhite, 0.45f), theme.edge);
-        WritePng(out / (folder + "note" + std::to_string(lane) + ".png"), note);
+        const Rgba light = Mixed(theme.lanes[lane], kWhite, 0.45f);
+        Canvas note(96, 96);
+        DrawArrow(note, 48, 48, 44, lane, light, theme.edge);
+        WritePng(out / (folder + "note" + n + ".png"), note);
         Canvas receptor(96, 96);
         DrawArrow(receptor, 48, 48, 44, lane, Rgba{80, 80, 95, 200}, theme.edge);
-        WritePng(out / (folder + "receptor" + std::to_string(lane) + ".png"), receptor);
+        WritePng(out / (folder + "receptor" + n + ".png"), receptor);
+        Canvas press(96, 96);
+        DrawArrow(press, 48, 48, 44, lane, Mixed(theme.lanes[lane], kWhite, 0.7f), kWhite);
+        WritePng(out / (folder + "receptor" + n + "_press.png"), press);
+        Canvas miss(96, 96);
+        DrawArrow(miss, 48, 48, 44, lane, Rgba{150, 60, 70, 220}, theme.edge);
+        WritePng(out / (folder + "receptor" + n + "_miss.png"), miss);
         Canvas hold(32, 64);
-        hold.FillRect(8, 0, 16, 64, Mixed(theme.lanes[lane], kWhite, 0.45f));
-        WritePng(out / (folder + "hold" + std::to_string(lane) + ".png"), hold);
+        hold.FillRect(8, 0, 16, 64, light);
+        WritePng(out / (folder + "hold" + n + ".png"), hold);
         Canvas end(32, 32);
-        end.FillEllipse(16, 10, 8, 10, Mixed(theme.lanes[lane], kWhite, 0.45f));
-        WritePng(out / (folder + "holdEnd" + std::to_string(lane) + ".png"), end);
-        heads.push_back({{"sprites", Json::array({Resource(folder + "note" + std::to_string(lane))})}});
-        lines.push_back({{"sprites", Json::array({Resource(folder + "hold" + std::to_string(lane))})}});
-        ends.push_back({{"sprites", Json::array({Resource(folder + "holdEnd" + std::to_string(lane))})}});
+        end.FillEllipse(16, 10, 8, 10, light);
+        WritePng(out / (folder + "holdEnd" + n + ".png"), end);
+        look.note[at] = look.noteOpponent[at] = folder + "note" + n;
+        look.hold[at] = look.holdOpponent[at] = folder + "hold" + n;
+        look.holdEnd[at] = look.holdEndOpponent[at] = folder + "holdEnd" + n;
+        look.receptor[at] = folder + "receptor" + n;
+        look.receptorPress[at] = folder + "receptor" + n + "_press";
+        look.receptorMiss[at] = folder + "receptor" + n + "_miss";
+        heads.push_back({{"sprites", Json::array({Resource(look.note[at])})}});
+        lines.push_back({{"sprites", Json::array({Resource(look.hold[at])})}});
+        ends.push_back({{"sprites", Json::array({Resource(look.holdEnd[at])})}});
     }
     Canvas icon(96, 96);
     icon.FillEllipse(48, 48, 46, 46, Rgba{40, 40, 60, 255});
@@ -162,22 +187,24 @@ void WriteNoteTheme(const fs::path& out, const NoteTheme& theme) {
     }
     WritePng(out / "icons" / "notes" / (theme.id + ".png"), icon);
 
+    // The play's own prefabs with the theme's pictures; the lists and the colour picker read
+    // the sprites of a note from its sprite list.
     Json sprites = {{"iconSpriteList", heads}, {"iconSpriteListOpponent", heads}, {"lineSpriteList", lines},
                     {"lineSpriteListOpponent", lines}, {"lineEndSpriteList", ends}, {"lineEndSpriteListOpponent", ends}};
-    Json tapLanes = Json::array();
-    for (int lane = 0; lane < 4; ++lane) {
-        tapLanes.push_back(SpriteEntity("Lane" + std::to_string(lane), 100 + lane, Vec(-1.5f + lane, 0), folder + "receptor" + std::to_string(lane), 5));
+    Json tapArea = Renumbered(TapAreaPrefab(look), 100);
+    Json shortNote = Renumbered(ShortNotePrefab(look), 200);
+    Json longNote = Renumbered(LongNotePrefab(look), 300);
+    for (Json* note : {&shortNote, &longNote}) {
+        (*note)["components"].push_back({{"type", "NoteSpriteList"}, {"fields", sprites}});
     }
-    Json tapArea = {{"name", "TapArea"}, {"id", 10}, {"children", std::move(tapLanes)}};
-    Json shortNote = SpriteEntity("ShortNote", 20, Vec(-1.5f, 1.4f), folder + "note0", 10);
-    shortNote["components"].push_back({{"type", "NoteSpriteList"}, {"fields", sprites}});
-    Json longNote = SpriteEntity("LongNote", 30, Vec(0.5f, 1.4f), folder + "note2", 10);
-    longNote["components"].push_back({{"type", "NoteSpriteList"}, {"fields", sprites}});
-    longNote["children"] = Json::array({SpriteEntity("Line", 31, Vec(0, 0.8f), folder + "hold2", 9)});
+    // Side by side above the tap area where the theme is shown on its own.
+    shortNote["transform"]["localPosition"] = Vec(-1.6f, 2.f);
+    longNote["transform"]["localPosition"] = Vec(1.6f, 2.f);
     Json root = {{"name", theme.id},
                  {"id", 1},
                  {"components", Json::array({{{"type", "NoteThemeData"},
-                                              {"fields", {{"tapArea", Ref(10)}, {"shortNote", Ref(20)}, {"longNote", Ref(30)}}}}})},
+                                              {"fields", {{"tapArea", Ref(tapArea["id"].get<int>())}, {"shortNote", Ref(shortNote["id"].get<int>())},
+                                                          {"longNote", Ref(longNote["id"].get<int>())}}}}})},
                  {"children", Json::array({std::move(tapArea), std::move(shortNote), std::move(longNote)})}};
     WriteJson(out / "notes" / (theme.id + ".json"), {{"root", std::move(root)}});
 }
@@ -263,12 +290,17 @@ void WriteTouchEffects(const fs::path& out) {
                   Json main = {{"playOnAwake", false}, {"loop", false}, {"duration", 0.3}, {"startLifetime", {{"min", 0.3}, {"max", 0.5}}},
                                {"startColor", {{"mode", 0}, {"colorMin", Colour(s.main)}, {"colorMax", Colour(s.main)}}}};
                   Json particle = {{"type", "ParticleSystem"},
+                                   {"id", 2},
                                    {"fields", {{"main", std::move(main)}, {"sprite", Resource("toucheffects/pictures/" + s.id)}}}};
+                  // The play plays it where a note was hit, in the effect's own colour on every lane.
+                  Json effect = {{"type", "TouchEffect"},
+                                 {"fields", {{"particle", Ref(2)}, {"colorLane", Json::array({Colour(s.main), Colour(s.main), Colour(s.main), Colour(s.main)})},
+                                             {"time", 0.4}, {"id", s.id}}}};
                   return Json{{"name", s.id},
                               {"id", 1},
                               {"components", Json::array({{{"type", "SpriteRenderer"},
                                                            {"fields", {{"sprite", Resource("toucheffects/pictures/" + s.id)}, {"sortingOrder", 30}}}},
-                                                          std::move(particle)})}};
+                                                          std::move(particle), std::move(effect)})}};
               });
 }
 
@@ -284,6 +316,9 @@ Canvas Bar(const Style& s, int width, int height) {
 }
 
 void WriteHealthBars(const fs::path& out) {
+    Canvas fill(8, 8);
+    fill.FillRect(0, 0, 8, 8, kWhite);
+    WritePng(out / "healthbars" / "pictures" / "fill.png", fill);
     const std::vector<Style> styles = {{"default-health-bar", {230, 60, 70, 255}, {90, 220, 110, 255}, true},
                                        {"bar-royal", {150, 80, 230, 255}, {250, 200, 70, 255}, true},
                                        {"bar-ocean", {40, 120, 220, 255}, {90, 230, 220, 255}, false}};
@@ -291,9 +326,42 @@ void WriteHealthBars(const fs::path& out) {
               [](const Style& s) { return Bar(s, 96, 32); },
               [&out](const Style& s) {
                   WritePng(out / "healthbars" / "pictures" / (s.id + ".png"), Bar(s, 600, 40));
-                  Json children = Json::array({RectEntity("MyIcon", 2, Vec2(90, 90), Vec2(120, 0), Json::array({ImageComponent("icons/characters/default-bf")})),
-                                               RectEntity("OpIcon", 3, Vec2(90, 90), Vec2(-120, 0), Json::array({ImageComponent("icons/characters/default-op")}))});
-                  return RectEntity(s.id, 1, Vec2(600, 40), Vec2(0, 0), Json::array({ImageComponent("healthbars/pictures/" + s.id)}),
+                  // The play's health bar: the opponent's share fills from the left over the
+                  // player's colour, the icons ride the slider's handle on the boundary.
+                  auto filling = [](const std::string& name, int id, Json components, Json children = Json::array()) {
+                      Json e = RectEntity(name, id, Vec2(0, 0), Vec2(0, 0), std::move(components), std::move(children));
+                      e["transform"]["anchorMin"] = Vec2(0, 0);
+                      e["transform"]["anchorMax"] = Vec2(1, 1);
+                      return e;
+                  };
+                  Json opponentShare = ImageComponent("healthbars/pictures/fill", s.main);
+                  opponentShare["id"] = 21;
+                  opponentShare["fields"]["type"] = 3;  // filled
+                  opponentShare["fields"]["fillMethod"] = 0;  // horizontal, from the left
+                  opponentShare["fields"]["fillOrigin"] = 0;
+                  opponentShare["fields"]["fillAmount"] = 0.5;
+                  Json playerShare = ImageComponent("healthbars/pictures/fill", s.second);
+                  playerShare["id"] = 11;
+                  auto icon = [](const std::string& name, int id, int imageId, float x, const std::string& sprite) {
+                      Json image = ImageComponent(sprite);
+                      image["id"] = imageId;
+                      image["fields"]["preserveAspect"] = true;
+                      return RectEntity(name, id, Vec2(90, 90), Vec2(x, 0), Json::array({std::move(image)}));
+                  };
+                  Json handle = RectEntity("Handle", 4, Vec2(8, 60), Vec2(0, 0), Json::array(),
+                                           Json::array({icon("OpIcon", 5, 51, -48, "icons/characters/default-op"),
+                                                        icon("MyIcon", 6, 61, 48, "icons/characters/default-bf")}));
+                  handle["transform"]["id"] = 41;
+                  Json slider = {{"type", "Slider"}, {"id", 31},
+                                 {"fields", {{"interactable", false}, {"direction", 1}, {"value", 0.5}, {"handleRect", Ref(41)}}}};
+                  Json children = Json::array({filling("Player", 10, Json::array({std::move(playerShare)})),
+                                               filling("Opponent", 20, Json::array({std::move(opponentShare)})),
+                                               filling("IconSlider", 30, Json::array({std::move(slider)}), Json::array({std::move(handle)})),
+                                               filling("Frame", 7, Json::array({ImageComponent("healthbars/pictures/" + s.id, Rgba{255, 255, 255, 90})}))});
+                  Json bar = {{"type", "HealthBar"},
+                              {"fields", {{"fillImage", Ref(21)}, {"opHealthImage", Ref(21)}, {"myHealthImage", Ref(11)},
+                                          {"iconSlider", Ref(31)}, {"myIcon", Ref(61)}, {"opIcon", Ref(51)}}}};
+                  return RectEntity(s.id, 1, Vec2(600, 40), Vec2(0, 0), Json::array({std::move(bar)}),
                                     std::move(children));
               });
 }
@@ -309,15 +377,21 @@ void WriteComboTexts(const fs::path& out) {
                   canvas.FillEllipse(48, 48, 30, 18, s.second);
                   return canvas;
               },
-              [](const Style& s) {
-                  Json words = Json::array();
-                  int id = 10;
-                  float y = 165;
-                  for (const char* word : {"PERFECT", "GOOD", "COOL", "BAD"}) {
-                      words.push_back(LabelEntity(word, id++, word, Vec2(0, y), 64, word == std::string("BAD") ? s.second : s.main));
-                      y -= 110;
+              [&out](const Style& s) {
+                  // The play's judgement pop-up with the style's words; the combo digits stay the play's.
+                  JudgementLook look = DefaultJudgementLook();
+                  const char* words[4] = {"PERFECT", "GOOD", "COOL", "BAD"};
+                  for (size_t i = 0; i < 4; ++i) {
+                      std::string file = s.id + "_" + words[i];
+                      for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                      const bool bad = i == 3;
+                      WritePng(out / "combotexts" / "pictures" / (file + ".png"),
+                               WordPicture(words[i], 8, bad ? s.second : Mixed(s.main, kWhite, 0.4f), bad ? Mixed(s.second, kInk, 0.3f) : s.main));
+                      look.words[i] = "combotexts/pictures/" + file;
+                      look.colours[i] = bad ? s.second : s.main;
                   }
-                  return RectEntity(s.id, 1, Vec2(440, 460), Vec2(0, 0), Json::array(), std::move(words));
+                  look.id = s.id;
+                  return TextScoreBonusPrefab(look);
               });
 }
 

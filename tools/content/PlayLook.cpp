@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 namespace starcue::content {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // --- files -------------------------------------------------------------------------------------
 
 void Write(const fs::path& file, const std::vector<uint8_t>& bytes) {
@@ -222,60 +220,88 @@ Json SpriteRenderer(int id, const std::string& sprite, int order) {
 
 const std::string kNotes = "notes/default/";
 
-Json SpriteList(const std::string& kind, const std::string& suffix) {
+Json Resources(const std::array<std::string, 4>& sprites) {
     Json list = Json::array();
-    for (const char* lane : kLaneNames) list.push_back(Resource(kNotes + kind + "_" + lane + suffix));
+    for (const std::string& sprite : sprites) list.push_back(Resource(sprite));
     return list;
 }
 
-Json ShortNote() {
+std::array<std::string, 4> DefaultSprites(const std::string& kind, const std::string& suffix) {
+    std::array<std::string, 4> sprites;
+    for (size_t lane = 0; lane < 4; ++lane) sprites[lane] = kNotes + kind + "_" + kLaneNames[lane] + suffix;
+    return sprites;
+}
+
+}  // namespace
+
+NoteLook DefaultNoteLook() {
+    NoteLook look;
+    look.note = DefaultSprites("note", "");
+    look.noteOpponent = DefaultSprites("note", "_op");
+    look.hold = DefaultSprites("hold", "");
+    look.holdOpponent = DefaultSprites("hold", "_op");
+    look.holdEnd = DefaultSprites("hold_end", "");
+    look.holdEndOpponent = DefaultSprites("hold_end", "_op");
+    for (size_t lane = 0; lane < 4; ++lane) {
+        const std::string normal = kNotes + "receptor_" + kDirectionNames[lane];
+        look.receptor[lane] = normal;
+        look.receptorPress[lane] = normal + "_press";
+        look.receptorMiss[lane] = normal + "_miss";
+    }
+    return look;
+}
+
+Json ShortNotePrefab(const NoteLook& look) {
     Ids ids;
     const int root = ids.Take(), box = ids.Take(), icon = ids.Take(), iconRenderer = ids.Take();
-    Json fields = {{"iconSpriteList", SpriteList("note", "")}, {"iconSpriteListOpponent", SpriteList("note", "_op")},
+    Json fields = {{"iconSpriteList", Resources(look.note)}, {"iconSpriteListOpponent", Resources(look.noteOpponent)},
                    {"icon", Ref(iconRenderer)}, {"priorityCheckTouch", 10}};
-    Json children = Json::array({Entity("icon", icon, Transform(ids, Vec(0, 0)), Json::array({SpriteRenderer(iconRenderer, kNotes + "note_purple", 10)}))});
+    Json children = Json::array({Entity("icon", icon, Transform(ids, Vec(0, 0)), Json::array({SpriteRenderer(iconRenderer, look.note[0], 10)}))});
     return Entity("ShortNote", root, Transform(ids, Vec(0, 0)), Json::array({{{"type", "BoxBase"}, {"id", box}, {"fields", fields}}}),
                   std::move(children));
 }
 
-Json LongNote() {
+Json LongNotePrefab(const NoteLook& look) {
     Ids ids;
     const int root = ids.Take(), box = ids.Take();
     const int icon = ids.Take(), iconRenderer = ids.Take();
     const int line = ids.Take(), piece = ids.Take(), pieceRenderer = ids.Take(), end = ids.Take(), endRenderer = ids.Take();
-    Json fields = {{"iconSpriteList", SpriteList("note", "")},     {"iconSpriteListOpponent", SpriteList("note", "_op")},
-                   {"lineSpriteList", SpriteList("hold", "")},     {"lineSpriteListOpponent", SpriteList("hold", "_op")},
-                   {"lineEndSpriteList", SpriteList("hold_end", "")}, {"lineEndSpriteListOpponent", SpriteList("hold_end", "_op")},
-                   {"lineObj", Ref(line)},                         {"icon", Ref(iconRenderer)},
-                   {"line", Ref(pieceRenderer)},                   {"lineEnd", Ref(endRenderer)},
+    Json fields = {{"iconSpriteList", Resources(look.note)},        {"iconSpriteListOpponent", Resources(look.noteOpponent)},
+                   {"lineSpriteList", Resources(look.hold)},        {"lineSpriteListOpponent", Resources(look.holdOpponent)},
+                   {"lineEndSpriteList", Resources(look.holdEnd)},  {"lineEndSpriteListOpponent", Resources(look.holdEndOpponent)},
+                   {"lineObj", Ref(line)},                          {"icon", Ref(iconRenderer)},
+                   {"line", Ref(pieceRenderer)},                    {"lineEnd", Ref(endRenderer)},
                    {"priorityCheckTouch", 10}};
     // The line stands on the head and is stretched along y; its piece fills 0 to 1 of it and the
     // cap sits at its top.
     Json lineChildren = Json::array(
-        {Entity("piece", piece, Transform(ids, Vec(0, 0.5f)), Json::array({SpriteRenderer(pieceRenderer, kNotes + "hold_purple", 8)})),
-         Entity("end", end, Transform(ids, Vec(0, 1)), Json::array({SpriteRenderer(endRenderer, kNotes + "hold_end_purple", 9)}))});
+        {Entity("piece", piece, Transform(ids, Vec(0, 0.5f)), Json::array({SpriteRenderer(pieceRenderer, look.hold[0], 8)})),
+         Entity("end", end, Transform(ids, Vec(0, 1)), Json::array({SpriteRenderer(endRenderer, look.holdEnd[0], 9)}))});
     Json children = Json::array(
         {Entity("icon", icon, Transform(ids, Vec(0, 0), Vec(1.6f, 1.6f, 1)),
-                Json::array({SpriteRenderer(iconRenderer, kNotes + "note_purple", 10)})),
+                Json::array({SpriteRenderer(iconRenderer, look.note[0], 10)})),
          Entity("line", line, Transform(ids, Vec(0, 0)), Json::array(), std::move(lineChildren))});
     return Entity("LongNote", root, Transform(ids, Vec(0, 0)), Json::array({{{"type", "BoxBase"}, {"id", box}, {"fields", fields}}}),
                   std::move(children));
 }
 
+namespace {
+
 // The lanes' x in world units: four lanes of 1.6, the width of a note.
 constexpr float kLaneX[4] = {-2.4f, -0.8f, 0.8f, 2.4f};
 
-Json TapArea() {
+}  // namespace
+
+Json TapAreaPrefab(const NoteLook& look) {
     Ids ids;
     const int root = ids.Take(), controller = ids.Take();
     Json lanes = Json::array();
     Json layer = Json::array();
-    for (int lane = 0; lane < 4; ++lane) {
+    for (size_t lane = 0; lane < 4; ++lane) {
         const int entity = ids.Take(), renderer = ids.Take(), animate = ids.Take();
-        const std::string dir = kDirectionNames[static_cast<size_t>(lane)];
-        const std::string normal = kNotes + "receptor_" + dir;
-        Json animation = {{"spriteList", Json::array({Resource(normal + "_press"), Resource(normal)})},
-                          {"dataList", Json::array({{{"name", "press"}, {"spriteList", Json::array({Resource(normal + "_miss"), Resource(normal)})}}})},
+        const std::string& normal = look.receptor[lane];
+        Json animation = {{"spriteList", Json::array({Resource(look.receptorPress[lane]), Resource(normal)})},
+                          {"dataList", Json::array({{{"name", "press"}, {"spriteList", Json::array({Resource(look.receptorMiss[lane]), Resource(normal)})}}})},
                           {"timeChange", 0.06},
                           {"isLoop", false},
                           {"autoPlay", false}};
@@ -286,6 +312,8 @@ Json TapArea() {
     return Entity("TapArea", root, Transform(ids, Vec(0, 0)),
                   Json::array({{{"type", "TapAreaController"}, {"id", controller}, {"fields", {{"sNotesLayer1", layer}}}}}), std::move(lanes));
 }
+
+namespace {
 
 Json NoteSplash() {
     Ids ids;
@@ -307,7 +335,19 @@ Json NoteSplash() {
                                {{"type", "TouchEffect"}, {"id", effect}, {"fields", touch}}}));
 }
 
-Json TextScoreBonus() {
+}  // namespace
+
+JudgementLook DefaultJudgementLook() {
+    JudgementLook look;
+    const char* words[4] = {"perfect", "good", "cool", "bad"};
+    for (size_t i = 0; i < 4; ++i) look.words[i] = kNotes + "judgement_" + words[i];
+    for (size_t d = 0; d < 10; ++d) look.digits[d] = kNotes + "digit_" + std::to_string(d);
+    look.colours = {{{255, 210, 74, 255}, {18, 230, 60, 255}, {0, 200, 255, 255}, {249, 57, 63, 255}}};
+    look.id = "default-id";
+    return look;
+}
+
+Json TextScoreBonusPrefab(const JudgementLook& look) {
     Ids ids;
     const int root = ids.Take(), effect = ids.Take();
     const int container = ids.Take(), rating = ids.Take(), combo = ids.Take();
@@ -317,7 +357,7 @@ Json TextScoreBonus() {
     for (int i = 0; i < 4; ++i) {
         wordIds[i] = ids.Take();
         Json e = Entity(words[i], wordIds[i], Transform(ids, Vec(0, 0), Vec(0.8f, 0.8f, 1)),
-                        Json::array({SpriteRenderer(ids.Take(), kNotes + "judgement_" + words[i], 120)}));
+                        Json::array({SpriteRenderer(ids.Take(), look.words[static_cast<size_t>(i)], 120)}));
         e["active"] = false;
         wordEntities.push_back(std::move(e));
     }
@@ -326,7 +366,7 @@ Json TextScoreBonus() {
     for (int i = 0; i < 4; ++i) {
         const int entity = ids.Take(), renderer = ids.Take();
         digits.push_back(Entity("digit" + std::to_string(i), entity, Transform(ids, Vec(-0.75f + 0.5f * static_cast<float>(i), 0)),
-                                Json::array({SpriteRenderer(renderer, kNotes + "digit_0", 120)})));
+                                Json::array({SpriteRenderer(renderer, look.digits[0], 120)})));
         if (i < 3) slots.push_back(Ref(renderer));  // a fourth digit is the design's own extra slot
     }
     const int canvas = ids.Take(), canvasComponent = ids.Take(), text = ids.Take(), textComponent = ids.Take();
@@ -347,26 +387,26 @@ Json TextScoreBonus() {
                          {"components", Json::array({{{"type", "Canvas"}, {"id", canvasComponent}, {"fields", {{"renderMode", 2}, {"sortingOrder", 130}}}}})},
                          {"children", Json::array({std::move(textEntity)})}};
     Json digitsSource = Json::array();
-    for (int d = 0; d < 10; ++d) digitsSource.push_back(Resource(kNotes + "digit_" + std::to_string(d)));
+    for (const std::string& digit : look.digits) digitsSource.push_back(Resource(digit));
     Json containerEntity = Entity("container", container, Transform(ids, Vec(0, 0)), Json::array(),
                                   Json::array({Entity("rating", rating, Transform(ids, Vec(0, 0.35f)), Json::array(), std::move(wordEntities)),
                                                Entity("combo", combo, Transform(ids, Vec(0, -0.5f)), Json::array(), std::move(digits)),
                                                std::move(canvasEntity)}));
     containerEntity["active"] = false;
-    Json fields = {{"colorEffectBad", Colour({249, 57, 63, 255})},  {"colorEffectCool", Colour({0, 200, 255, 255})},
-                   {"colorEffectGood", Colour({18, 230, 60, 255})}, {"colorEffectPerfect", Colour({255, 210, 74, 255})},
+    Json fields = {{"colorEffectBad", Colour(look.colours[3])},    {"colorEffectCool", Colour(look.colours[2])},
+                   {"colorEffectGood", Colour(look.colours[1])},   {"colorEffectPerfect", Colour(look.colours[0])},
                    {"gTextBad", Ref(wordIds[3])},                  {"gTextCool", Ref(wordIds[2])},
                    {"gTextGood", Ref(wordIds[1])},                 {"gTextPerfect", Ref(wordIds[0])},
                    {"container", Ref(container)},                  {"ratingContainer", Ref(rating)},
                    {"comboContainer", Ref(combo)},                 {"mainText", Ref(textComponent)},
                    {"numSprites", slots},                          {"numSpritesSource", digitsSource},
-                   {"id", "default-id"}};
+                   {"id", look.id}};
     // Where every judgement shows: above the hit line, in the middle of the lanes.
     return Entity("TextScoreBonus", root, Transform(ids, Vec(0, -1.2f)),
                   Json::array({{{"type", "TextScoreBonusEffect"}, {"id", effect}, {"fields", fields}}}), Json::array({std::move(containerEntity)}));
 }
 
-}  // namespace
+Canvas WordPicture(const std::string& text, int block, Rgba top, Rgba bottom) { return Word(text, block, top, bottom); }
 
 void WriteSingerIcons(const fs::path& out, const std::string& id, Rgba body, Rgba head, Rgba accent) {
     enum Mood { Normal, Losing, Winning };
@@ -425,11 +465,12 @@ void WritePlayLook(const fs::path& out) {
     WritePng(out / "ui" / "countdown_set.png", Word("SET", 14, {160, 255, 220, 255}, {40, 190, 255, 255}));
     WritePng(out / "ui" / "countdown_go.png", Word("GO!", 16, {255, 255, 255, 255}, {255, 90, 160, 255}));
 
-    WritePrefab(notes / "ShortNote.json", ShortNote());
-    WritePrefab(notes / "LongNote.json", LongNote());
-    WritePrefab(notes / "TapArea.json", TapArea());
+    const NoteLook look = DefaultNoteLook();
+    WritePrefab(notes / "ShortNote.json", ShortNotePrefab(look));
+    WritePrefab(notes / "LongNote.json", LongNotePrefab(look));
+    WritePrefab(notes / "TapArea.json", TapAreaPrefab(look));
     WritePrefab(notes / "NoteSplash.json", NoteSplash());
-    WritePrefab(notes / "TextScoreBonus.json", TextScoreBonus());
+    WritePrefab(notes / "TextScoreBonus.json", TextScoreBonusPrefab(DefaultJudgementLook()));
 }
 
 }  // namespace starcue::content
