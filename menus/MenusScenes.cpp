@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "foundation/SceneNames.h"
 #include "menus/DemoScene.h"
+#include "menus/GameResultScreen.h"
 #include "menus/HomeScene.h"
 #include "menus/ModeSelectScene.h"
 
@@ -17,6 +18,7 @@ void RegisterMenusScenes() {
     if (names.SCENE_LEVEL_SELECT != names.SCENE_MODE_SELECT) {
         engine::SceneManager::Register(names.SCENE_LEVEL_SELECT, [] { ModeSelectScene::Build(); });
     }
+    engine::SceneManager::Register(names.SCENE_GAME_RESULT, [] { GameResultScreen::Build(); });
 }
 
 }  // namespace starcue
