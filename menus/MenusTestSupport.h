@@ -100,7 +100,48 @@ public:
     std::vector<std::string> texts;
 };
 
-class MenusTest : public GameStateTest {
+// Scripted taps on what is drawn: a finger on the middle of an object's topmost drawing, for a
+// frame, then lifted. Any test that runs frames with `script` as the input source can use them.
+class ScriptedTaps {
+public:
+    // The screen box of the topmost drawing of an object (none: an empty box).
+    static engine::Rect DrawnBox(const std::string& object) {
+        const engine::DrawList& frame = engine::RenderSystem::Capture();
+        const auto runs = frame.FindAll(object);
+        return runs.empty() ? engine::Rect{} : runs.back()->VisibleBounds();
+    }
+    static bool Drawn(const std::string& object) { return DrawnBox(object).width > 0; }
+    // The screen box of the topmost drawing of this very object.
+    static engine::Rect DrawnBox(const engine::GameObject& object) {
+        const engine::DrawList& frame = engine::RenderSystem::Capture();
+        engine::Rect box;
+        for (const engine::DrawCommand& command : frame.commands) {
+            if (command.objectId == object.GetInstanceID()) box = command.VisibleBounds();
+        }
+        return box;
+    }
+    // A finger on the middle of the topmost drawing of `object`, for a frame, then lifted.
+    void Tap(const std::string& object) { TapAt(DrawnBox(object), object); }
+    void Tap(const engine::GameObject& object) { TapAt(DrawnBox(object), object.name); }
+    void TapAt(const engine::Rect& box, const std::string& what) {
+        ASSERT_GT(box.width, 0) << what << " is not drawn";
+        script->Queue(engine::ScriptedInputSource::Frame{}.Finger(1, box.center()));
+        script->Queue(engine::ScriptedInputSource::Frame{});
+        engine::Engine::RunFrames(2);
+    }
+    // The texts drawn by objects of that name, top to bottom.
+    static std::vector<std::string> TextsOf(const std::string& object) {
+        std::vector<std::string> texts;
+        for (const engine::DrawCommand* run : engine::RenderSystem::Capture().FindAll(object)) {
+            if (run->kind == engine::DrawKind::Text) texts.push_back(run->text);
+        }
+        return texts;
+    }
+
+    std::shared_ptr<engine::ScriptedInputSource> script;
+};
+
+class MenusTest : public GameStateTest, public ScriptedTaps {
 protected:
     void SetUp() override {
         GameStateTest::SetUp();
@@ -141,40 +182,6 @@ protected:
     static T* Find() {
         return engine::FindObjectOfType<T>();
     }
-    // The screen box of the topmost drawing of an object (none: an empty box).
-    static engine::Rect DrawnBox(const std::string& object) {
-        const engine::DrawList& frame = engine::RenderSystem::Capture();
-        const auto runs = frame.FindAll(object);
-        return runs.empty() ? engine::Rect{} : runs.back()->VisibleBounds();
-    }
-    static bool Drawn(const std::string& object) { return DrawnBox(object).width > 0; }
-    // The screen box of the topmost drawing of this very object.
-    static engine::Rect DrawnBox(const engine::GameObject& object) {
-        const engine::DrawList& frame = engine::RenderSystem::Capture();
-        engine::Rect box;
-        for (const engine::DrawCommand& command : frame.commands) {
-            if (command.objectId == object.GetInstanceID()) box = command.VisibleBounds();
-        }
-        return box;
-    }
-    // A finger on the middle of the topmost drawing of `object`, for a frame, then lifted.
-    void Tap(const std::string& object) { TapAt(DrawnBox(object), object); }
-    void Tap(const engine::GameObject& object) { TapAt(DrawnBox(object), object.name); }
-    void TapAt(const engine::Rect& box, const std::string& what) {
-        ASSERT_GT(box.width, 0) << what << " is not drawn";
-        script->Queue(engine::ScriptedInputSource::Frame{}.Finger(1, box.center()));
-        script->Queue(engine::ScriptedInputSource::Frame{});
-        engine::Engine::RunFrames(2);
-    }
-    // The texts drawn by objects of that name, top to bottom.
-    static std::vector<std::string> TextsOf(const std::string& object) {
-        std::vector<std::string> texts;
-        for (const engine::DrawCommand* run : engine::RenderSystem::Capture().FindAll(object)) {
-            if (run->kind == engine::DrawKind::Text) texts.push_back(run->text);
-        }
-        return texts;
-    }
-
     // The mode select with a panel opened by its button ("OnClickFreePlay"...), started.
     void OpenModeSelect() {
         engine::SceneManager::LoadScene(SceneController::SCENE_MODE_SELECT());
@@ -194,7 +201,6 @@ protected:
     RecordingToasts toasts;
     engine::RecordingUrlOpener* browser = nullptr;
     CountingLoading loading;
-    std::shared_ptr<engine::ScriptedInputSource> script;
     Keep<int> threshold{GameConfig::TIME_PLAY_GAME_SHOW_CHANGE_SCREEN_ADS, 2};
 };
 

@@ -62,6 +62,14 @@ inline std::vector<BoxBase*> NotesInUse() {
     return notes;
 }
 
+// The screen point of a lane on the hit line of the running play.
+inline engine::Vector2 GameLanePoint(int lane) {
+    GameController* play = GameController::THIS();
+    const engine::Vector3 world{kGameLaneX[lane], play->tTapAreaPosition.y, 0.f};
+    const engine::Vector3 screen = play->mainCamera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
 class GamePlayTest : public GameStateTest {
 protected:
     void SetUp() override {
@@ -214,13 +222,7 @@ protected:
         ADD_FAILURE() << "the song did not end within " << seconds << " s";
     }
 
-    // The screen point of a lane on the hit line.
-    static engine::Vector2 LanePoint(int lane) {
-        GameController* play = GameController::THIS();
-        const engine::Vector3 world{kGameLaneX[lane], play->tTapAreaPosition.y, 0.f};
-        const engine::Vector3 screen = play->mainCamera->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
+    static engine::Vector2 LanePoint(int lane) { return GameLanePoint(lane); }
 
     // The test song of `notes` (8 s), played until `music` seconds: for a change made mid-song.
     GameController* PlayUntil(const std::vector<ChartNote>& notes, float music) {
