@@ -86,8 +86,10 @@ engine::Routine DownloadManager::DownloadSongRoutine(ItemDownloadInfo* item) {
         answered = true;
         Finish(item, succeeded);
     };
-    co_await AssetDeliveryDownload::Instance()->DownloadMap(
+    // Made outside the co_await: g++ 12 destroys closures made inside one twice.
+    engine::Routine download = AssetDeliveryDownload::Instance()->DownloadMap(
         song, true, [answer] { answer(true); }, [answer] { answer(false); }, info->OnProgress);
+    co_await std::move(download);
     answer(false);  // the delivery ended without an answer: the item must not start again
     isDownloading = false;
 }

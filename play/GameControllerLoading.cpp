@@ -666,7 +666,8 @@ engine::Routine GameController::PreloadMapVideosRoutine() {
         const engine::Vector3 scale = object->transform()->localScale();
         object->transform()->SetLocalScale({});
         player->Preload();
-        co_await engine::WaitUntil([player] { return !player || (player->isYoutubeReadyToStart && player->isVideoPlayerSeekComplete); });
+        engine::WaitUntil ready([player] { return !player || (player->isYoutubeReadyToStart && player->isVideoPlayerSeekComplete); });
+        co_await std::move(ready);  // named: g++ 12 destroys closures made inside a co_await twice
         if (!player) continue;
         object->SetActive(player->isPlayed);
         object->transform()->SetLocalScale(scale);

@@ -145,7 +145,8 @@ engine::Routine GameController::PlayAnimationObjectRoutine(engine::GameObject* o
         currentVideoPlayer = online;
         object->SetActive(true);
         online->Preload();
-        co_await engine::WaitUntil([player] { return !player || player->isYoutubeReadyToStart || player->isYoutubeLoadError; });
+        engine::WaitUntil ready([player] { return !player || player->isYoutubeReadyToStart || player->isYoutubeLoadError; });
+        co_await std::move(ready);  // named, as above
         if (player && !player->isYoutubeLoadError) {
             player->Play();
             co_await engine::WaitForSeconds(player->GetLength());

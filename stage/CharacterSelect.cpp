@@ -257,7 +257,8 @@ engine::Routine CharacterSelect::LoadPreviewRoutine(CharacterSelectCell* cell) {
     engine::Ref<engine::GameObject> found;
     if (isLoadAsync) {
         auto request = engine::Resources::LoadAsync<engine::GameObject>(*path);
-        co_await engine::WaitUntil([request] { return request.isDone(); });
+        engine::WaitUntil loaded([request] { return request.isDone(); });
+        co_await std::move(loaded);  // named: g++ 12 destroys closures made inside a co_await twice
         found = request.result();
     } else {
         found = engine::Resources::Load<engine::GameObject>(*path);

@@ -66,11 +66,13 @@ public:
         Logger::Log(std::string(Self::kDownloadMessage) + address);
         if (address.empty()) co_return;
         engine::Ref<Self> self(static_cast<Self*>(this));
-        co_await CloudAssetLoader::DownloadFromServer<CollectionType>(
+        // Made outside the co_await: g++ 12 destroys closures made inside one twice.
+        engine::Routine download = CloudAssetLoader::DownloadFromServer<CollectionType>(
             collection.get(), AssetName(), address, [self](CollectionType* downloaded) {
                 if (self && downloaded) self->collection = downloaded;
             },
             nullptr);
+        co_await std::move(download);
     }
 
     // The stored choice as its loaded template: nothing while the kind's default is chosen;

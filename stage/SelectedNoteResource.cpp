@@ -41,12 +41,14 @@ engine::Routine SelectedNoteResource::DownloadCollectionCor() {
     Logger::Log("START DOWNLOAD NOTE THEME COLLECTION FROM SERVER: " + address);
     if (address.empty()) co_return;
     engine::Ref<SelectedNoteResource> self(this);
-    co_await CloudAssetLoader::DownloadFromServer<ListNoteResourceCollection>(
+    // Made outside the co_await: g++ 12 destroys closures made inside one twice.
+    engine::Routine download = CloudAssetLoader::DownloadFromServer<ListNoteResourceCollection>(
         noteCollection.get(), ListNoteResourceCollection::kId, address,
         [self](ListNoteResourceCollection* downloaded) {
             if (self && downloaded) self->noteCollection = downloaded;
         },
         nullptr);
+    co_await std::move(download);
 }
 
 const NoteThemeDataResource* SelectedNoteResource::Find(const std::string& id) const {
