@@ -1,8 +1,8 @@
 // Walks the menus in a real window and checks the pictures, at a phone's 540 x 960 and a
 // landscape 1280 x 720: the home screen, the mode select, the free-play song list and the story
-// panel with its week map, each reached as a player reaches it. Every picture is written as
-// OUTDIR/<screen>-<width>x<height>.png; in each, the named texts must show as glyphs, on the
-// screen, no smaller than 14 pixels.
+// panel with its week map and with its mods list, each reached as a player reaches it. Every
+// picture is written as OUTDIR/<screen>-<width>x<height>.png; in each, the named texts must show
+// as glyphs, on the screen, no smaller than 14 pixels.
 //
 //     starcue-menus-gallery OUTDIR
 //
@@ -20,12 +20,14 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/TemporaryFolder.h"
+#include "engine/ui/Button.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PrefsStore.h"
 #include "menus/HomeController.h"
@@ -63,6 +65,13 @@ int Walk(const std::filesystem::path& out, int width, int height) {
     if (auto* modes = ModeSelectController::ins()) modes->OnClickStoryMode();
     engine::Engine::RunFor(2.0);  // the week's picture loads
     failures += gallery::Shoot(*window, out, {"weekmap", {"Title", "WeekName", "TracksHeader", "Track0", "Name", "Text"}}, width, height);
+
+    // The mods list in the map's place.
+    if (engine::GameObject* mods = engine::GameObject::Find("ShowMods")) {
+        if (auto* button = mods->GetComponent<engine::Button>()) button->onClick.Invoke();
+    }
+    engine::Engine::RunFor(1.0);
+    failures += gallery::Shoot(*window, out, {"modlist", {"Title", "WeekName", "Name", "Placeholder", "Text"}}, width, height);
 
     window.reset();
     engine::Engine::Shutdown();

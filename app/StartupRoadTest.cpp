@@ -5,6 +5,7 @@
 // options (hard, a practice range), its play and result, and back to the list where it was left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,9 +14,12 @@
 #include <string>
 
 #include "app/EngineSetup.h"
+#include "content/ModListUI.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Text.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/json/JsonArchive.h"
 #include "engine/render/Screen.h"
@@ -34,6 +38,7 @@
 #include "menus/SelectMode.h"
 #include "menus/SongOptionPopup.h"
 #include "menus/SongUI.h"
+#include "menus/WeekProgressionUI.h"
 #include "online/OnlineComponents.h"
 #include "play/BoxBase.h"
 #include "play/GamePlayTestSupport.h"
@@ -284,6 +289,62 @@ TEST_F(StartupRoadTest, FromTheFirstLaunchThroughTheTutorialAndTheMenusToAPlayAn
     ASSERT_NE(list, nullptr) << "the free-play panel reopens";
     EXPECT_FLOAT_EQ(list->scroller->ScrollPosition(), leftAt) << "at the place it was left";
     EXPECT_EQ(list->currentTab, ListSongController::ALL_SONGS);
+}
+
+// The story panel's mods list, as a player reaches it: it takes the map's place and gives it
+// back, lists one entry per mod, selects the week of a tapped entry on the panel and narrows to
+// the weeks of the songs a search finds.
+TEST_F(StartupRoadTest, TheStoryPanelsModsListTakesTheMapsPlaceAndSelectsTheTappedModsWeek) {
+    engine::SceneManager::LoadScene(SceneController::SCENE_MODE_SELECT());
+    ASSERT_TRUE(InScene(SceneController::SCENE_MODE_SELECT()));
+    OnceShown();
+    LevelController* level = LevelController::ins();
+    ASSERT_NE(level, nullptr);
+    // The packaged weeks belong to no mod, so each stands for itself, named after its singer.
+    Tap("StoryModeButton");
+    engine::Engine::RunFrames(3, testing::kFrame);
+    EXPECT_TRUE(Drawn("WeekMap"));
+    EXPECT_FALSE(Drawn("Mods"));
+    EXPECT_EQ(TextsOf("WeekName"), std::vector<std::string>{"VOX"});
+
+    Tap("ShowMods");
+    engine::Engine::RunFrames(3, testing::kFrame);
+    EXPECT_TRUE(Drawn("Mods"));
+    EXPECT_FALSE(Drawn("WeekMap"));
+    EXPECT_FALSE(Drawn("ShowMods"));
+    const auto shownEntries = [] {
+        std::vector<std::string> names = TextsOf("Name");
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    EXPECT_EQ(shownEntries(), (std::vector<std::string>{"Lumi", "Vox"}));
+    // Only the week the panel shows wears the selection border.
+    const auto selectedEntries = [] { return engine::RenderSystem::Capture().FindAll("Border").size(); };
+    EXPECT_EQ(selectedEntries(), 1u);
+
+    ModListUI* mods = ModListUI::ins();
+    ASSERT_NE(mods, nullptr);
+    WeekProgressionItem* second = nullptr;
+    for (const auto& item : mods->weekItems) {
+        if (item && item->gameObject()->activeInHierarchy() && item->weekId == "week2") second = item.get();
+    }
+    ASSERT_NE(second, nullptr);
+    Tap(*second->weekName->gameObject());
+    engine::Engine::RunFrames(3, testing::kFrame);
+    EXPECT_EQ(level->currentWeek, second->week);
+    EXPECT_EQ(TextsOf("WeekName"), std::vector<std::string>{"LUMI"});
+    EXPECT_EQ(selectedEntries(), 1u);
+
+    // A search over the songs: the week of each song found, named after its singer.
+    TypeInto("SearchBox", "NEON");
+    engine::Engine::RunFrames(3, testing::kFrame);
+    EXPECT_EQ(shownEntries(), std::vector<std::string>{"Vox"});
+
+    Tap("ShowWeeks");
+    engine::Engine::RunFrames(3, testing::kFrame);
+    EXPECT_TRUE(Drawn("WeekMap"));
+    EXPECT_FALSE(Drawn("Mods"));
+    EXPECT_TRUE(Drawn("ShowMods"));
 }
 
 }  // namespace

@@ -17,11 +17,15 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
 #include "engine/prefab/DataAsset.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/IAssetBundleClient.h"
 #include "foundation/ServicePort.h"
 #include "menus/ContentServices.h"
 #include "menus/ModListScroll.h"
+#include "menus/WeekProgressionUI.h"
 #include "songs/MapDelivery.h"
 #include "stage/CharacterCollectionsSource.h"
 
@@ -63,6 +67,18 @@ public:
     }
 };
 
+// The story panel's mods list on the views the menus built.
+class ModListHostPort final : public IModListHost {
+public:
+    void AddModListTo(engine::GameObject* host, const ModListViews& views) override {
+        auto* list = host->AddComponent<ModListUI>();
+        list->scrollRect = views.scrollRect;
+        list->weekContainer = views.weekContainer;
+        list->weekItemTemplate = views.weekItemTemplate;
+        list->searchInputField = views.searchInputField;
+    }
+};
+
 // The character manager's newer collections: the ResourceManager record of the character bundle.
 class CharacterBundleSource final : public ICharacterCollectionsSource {
 public:
@@ -94,6 +110,10 @@ void RegisterContentComponents() {
     ServicePort<IModListScroll>::Provide([]() -> IModListScroll* {
         static ModListScrollPort port;
         return ModListUI::ins() ? &port : nullptr;
+    });
+    ServicePort<IModListHost>::Provide([]() -> IModListHost* {
+        static ModListHostPort port;  // holds no state of its own
+        return &port;
     });
     ServicePort<IMapDelivery>::Provide([]() -> IMapDelivery* { return AssetDeliveryDownload::Instance(); });
     ServicePort<ISongDownloadQueue>::Provide([]() -> ISongDownloadQueue* {

@@ -139,7 +139,9 @@ float ModListUI::ScrollPositionOf(int index, int entries) {
 }
 
 void ModListUI::RefreshWeekItem(WeekProgressionItem& item) const {
-    if (!item.gameObject()->activeInHierarchy()) return;
+    // The views the list shows, also while the list itself is being enabled (its children are
+    // not yet active in the scene when its own OnEnable runs).
+    if (!item.gameObject()->activeSelf()) return;
     const LevelController* level = LevelController::ins();
     const GameMode mode = level ? level->gameMode : GameMode::StoryMode;
     const std::shared_ptr<engine::Sprite> icon = item.weekIcon ? item.weekIcon->sprite : nullptr;

@@ -34,4 +34,10 @@ bool ISongCatalogueDownload::Downloaded() {
     return !download || !download->HasLoader() || download->IsDownloadedSongData();
 }
 
+bool IModListHost::Available() { return ServicePort<IModListHost>::Get() != nullptr; }
+
+void IModListHost::AddModList(engine::GameObject* host, const ModListViews& views) {
+    if (IModListHost* mods = ServicePort<IModListHost>::Get()) mods->AddModListTo(host, views);
+}
+
 }  // namespace starcue

@@ -1,8 +1,9 @@
 #pragma once
 // The downloadable-content services as the menus reach them: the song download queue of the
-// song cells and the song catalogue download that the home screen's start-up waits for.
-// content/ provides them (see foundation/ServicePort.h). Without them no song is queued (the
-// failure callback runs at once) and there is no catalogue download to wait for.
+// song cells, the song catalogue download that the home screen's start-up waits for and the mods
+// list of the story panel. content/ provides them (see foundation/ServicePort.h). Without them no
+// song is queued (the failure callback runs at once), there is no catalogue download to wait for
+// and the story panel has no mods list.
 #include <functional>
 
 #include "foundation/ServicePort.h"
@@ -10,7 +11,10 @@
 
 namespace engine {
 class GameObject;
-}
+class InputField;
+class ScrollRect;
+class Transform;
+}  // namespace engine
 
 namespace starcue {
 
@@ -42,6 +46,27 @@ public:
     static void AddLoader(engine::GameObject* host);
     static bool LoaderExists();
     static bool Downloaded();  // true without a loader: there is nothing to wait for
+};
+
+class WeekProgressionItem;
+
+// The views the menus build for the mods list: the horizontal list, the parent of its week items,
+// the item template and the search box.
+struct ModListViews {
+    engine::ScrollRect* scrollRect = nullptr;
+    engine::Transform* weekContainer = nullptr;
+    WeekProgressionItem* weekItemTemplate = nullptr;
+    engine::InputField* searchInputField = nullptr;
+};
+
+class IModListHost {
+public:
+    virtual ~IModListHost() = default;
+    // Puts the mods list on `host`, working on `views`.
+    virtual void AddModListTo(engine::GameObject* host, const ModListViews& views) = 0;
+
+    static bool Available();
+    static void AddModList(engine::GameObject* host, const ModListViews& views);
 };
 
 }  // namespace starcue

@@ -10,6 +10,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/GameConfig.h"
 #include "foundation/ScreenServices.h"
+#include "engine/ui/InputField.h"
+#include "menus/ContentServices.h"
 #include "menus/FreePlayController.h"
 #include "menus/FreePlayPanel.h"
 #include "menus/HighScore.h"
@@ -18,6 +20,7 @@
 #include "menus/MenuPrefabs.h"
 #include "menus/ModeLocker.h"
 #include "menus/ModeSelectController.h"
+#include "menus/ObjectDisplayController.h"
 #include "menus/SelectMode.h"
 #include "menus/SomethingWentWrong.h"
 #include "menus/TextTranslatorUI.h"
@@ -106,28 +109,87 @@ WeekProgressionItem* BuildMapNodeTemplate(engine::Transform* holder) {
     return item;
 }
 
-WeekProgressionUI* BuildWeekMap(engine::Transform* parent, engine::Transform* templates, float y) {
-    engine::GameObject* view = UiPrefabs::Rect("WeekMap", parent, {0.5f, 1.f}, {0, y}, {1040, 300});
+// A horizontal list of week nodes in a masked view; the row is padded so the first and last
+// nodes can come to the middle.
+engine::ScrollRect* WeekRow(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size,
+                            float padding) {
+    engine::GameObject* view = UiPrefabs::Rect(name, parent, anchor, position, size);
     view->AddComponent<engine::Image>()->color = {0.1f, 0.11f, 0.19f, 1.f};
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
     scroll->movementType = engine::ScrollMovementType::Clamped;
-    engine::GameObject* content = UiPrefabs::Rect("Weeks", view->transform(), {0.f, 0.5f}, {0, 0}, {0, 300});
+    engine::GameObject* content = UiPrefabs::Rect("Weeks", view->transform(), {0.f, 0.5f}, {0, 0}, {0, size.y});
     content->rectTransform()->pivot = {0.f, 0.5f};
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 90;
-    row->padding.left = 400;  // the first and last weeks can come to the middle
-    row->padding.right = 400;
+    row->padding.left = static_cast<int>(padding);
+    row->padding.right = static_cast<int>(padding);
     row->childAlignment = engine::TextAnchor::MiddleLeft;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     content->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
     scroll->content = content->rectTransform();
-    auto* map = view->AddComponent<WeekProgressionUI>();
+    return scroll;
+}
+
+constexpr Vector2 kWeekMapSize{1040, 300};
+
+WeekProgressionUI* BuildWeekMap(engine::Transform* parent, engine::Transform* templates, float y) {
+    engine::ScrollRect* scroll = WeekRow("WeekMap", parent, {0.5f, 1.f}, {0, y}, kWeekMapSize, 400);
+    auto* map = scroll->gameObject()->AddComponent<WeekProgressionUI>();
     map->scrollRect = scroll;
-    map->weekContainer = content->transform();
+    map->weekContainer = scroll->content.get();
     map->weekItemTemplate = BuildMapNodeTemplate(templates);
     return map;
+}
+
+// The mods list takes the map's place: a search box on the left, the list of mods on the right.
+// Built only where the downloadable content is there to run it.
+engine::GameObject* BuildModList(engine::Transform* parent, engine::Transform* templates, float y) {
+    if (!IModListHost::Available()) return nullptr;
+    engine::GameObject* group = UiPrefabs::Rect("ModList", parent, {0.5f, 1.f}, {0, y}, kWeekMapSize);
+    constexpr float searchWidth = 250.f;
+    engine::Image* box = UiPrefabs::Panel("SearchBox", group->transform(), {(searchWidth - kWeekMapSize.x) / 2, 0}, {searchWidth, 110},
+                                          {0.92f, 0.93f, 0.97f, 1.f});
+    auto* field = box->gameObject()->AddComponent<engine::InputField>();
+    field->textComponent = UiPrefabs::Label("Text", box->transform(), "", {0, 0}, {searchWidth - 20, 100}, 40, engine::TextAnchor::MiddleLeft);
+    field->textComponent->color = {0.08f, 0.08f, 0.12f, 1.f};
+    engine::Text* hint = UiPrefabs::TranslatedLabel("Placeholder", box->transform(), TranslatableText("Search"), {0, 0}, {searchWidth - 20, 100},
+                                                    40, engine::TextAnchor::MiddleLeft);
+    hint->color = {0.45f, 0.46f, 0.52f, 1.f};
+    field->placeholder = hint;
+    const float listWidth = kWeekMapSize.x - searchWidth - 20;
+    engine::ScrollRect* scroll = WeekRow("Mods", group->transform(), {0.5f, 0.5f}, {(kWeekMapSize.x - listWidth) / 2, 0},
+                                         {listWidth, kWeekMapSize.y}, 40);
+    ModListViews views;
+    views.scrollRect = scroll;
+    views.weekContainer = scroll->content.get();
+    views.weekItemTemplate = BuildMapNodeTemplate(templates);
+    views.searchInputField = field;
+    IModListHost::AddModList(group, views);
+    group->SetActive(false);
+    return group;
+}
+
+// Two buttons in one place that swap the map and the mods list.
+void BuildModListSwitch(engine::Transform* parent, engine::GameObject* map, engine::GameObject* mods, Vector2 at) {
+    const auto toggle = [&](const std::string& name, const char* english) {
+        engine::Button* button = UiPrefabs::TranslatedButton(name, parent, english, at, {220, 80}, UiPrefabs::kButtonColor, 40);
+        MenuPrefabs::Anchor(button->gameObject(), {0.5f, 1.f});
+        return button;
+    };
+    engine::Button* showMods = toggle("ShowMods", TranslatableText("MODS"));
+    engine::Button* showWeeks = toggle("ShowWeeks", TranslatableText("WEEKS"));
+    const auto swap = [&](engine::Button* button, engine::GameObject* shown, engine::GameObject* hidden, engine::Button* other) {
+        auto* display = UiPrefabs::Rect(button->gameObject()->name + "Switch", parent, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                            ->AddComponent<ObjectDisplayController>();
+        display->listObjectsEnable = {shown, other->gameObject()};
+        display->listObjectsDisable = {hidden, button->gameObject()};
+        UiPrefabs::OnClick(button, display, "Show");
+    };
+    swap(showMods, mods, map, showWeeks);
+    swap(showWeeks, map, mods, showMods);
+    showWeeks->gameObject()->SetActive(false);
 }
 
 WeekSelect* BuildStoryPanel(engine::Transform* screen, ModeSelectController* modes) {
@@ -156,13 +218,16 @@ WeekSelect* BuildStoryPanel(engine::Transform* screen, ModeSelectController* mod
     UiPrefabs::OnClick(next, week, "NextWeek");
     week->gNextWeek = next->gameObject();
 
-    engine::Text* best = UiPrefabs::Label("HighScore", p, "", {0, -1090}, {900, 80}, 48);
+    engine::Text* best = UiPrefabs::Label("HighScore", p, "", {-110, -1090}, {760, 80}, 48);
     MenuPrefabs::Anchor(best->gameObject(), {0.5f, 1.f});
     best->color = MenuPrefabs::kAccentColor;
     week->highScore = best->gameObject()->AddComponent<HighScore>();
     week->highScore->gameMode = GameMode::StoryMode;
 
-    BuildWeekMap(p, templates->transform(), -1300.f);
+    WeekProgressionUI* map = BuildWeekMap(p, templates->transform(), -1300.f);
+    if (engine::GameObject* mods = BuildModList(p, templates->transform(), -1300.f)) {
+        BuildModListSwitch(p, map->gameObject(), mods, {400, -1090});
+    }
 
     engine::Button* start = UiPrefabs::TranslatedButton("StartGame", p, TranslatableText("START"), {0, -1580}, {700, 180},
                                                         MenuPrefabs::kGoodColor, 84);
