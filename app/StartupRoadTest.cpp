@@ -1,7 +1,7 @@
 // The road a player walks from the first launch, headless, with the game's own content and
 // registration and scripted taps on what is drawn and on the lanes: the first launch goes from
-// the home screen straight into the tutorial song, which is played to its result; the result's
-// home leads to the mode select and on to the home screen; then the free-play list, a song's
+// the home screen straight into the tutorial song, which is played to its win dialogue and back
+// to the home screen; on to the mode select and back to the home screen; then the free-play list, a song's
 // options (hard, a practice range), its play and result, and back to the list where it was left.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/EngineSetup.h"
 #include "engine/core/Engine.h"
@@ -123,9 +124,11 @@ protected:
     // Plays the running song as a player would: a finger goes down on a note's lane when the note
     // reaches the hit line and stays there while a long note is held; a lane pressed in the last
     // frame is lifted first, so each tap begins a new touch. Until the game scene is left.
-    void PlayOnTheLanes(double seconds) {
+    // `watch` runs after each frame.
+    void PlayOnTheLanes(double seconds, const std::function<void()>& watch = {}) {
         std::map<int, bool> wasDown;
         for (int i = 0; i < static_cast<int>(seconds * 60) && Active() == SceneController::SCENE_GAME(); ++i) {
+            if (watch) watch();
             std::map<int, bool> down;
             GameController* play = GameController::THIS();
             if (play && play->isPlaying()) {
@@ -189,21 +192,29 @@ TEST_F(StartupRoadTest, FromTheFirstLaunchThroughTheTutorialAndTheMenusToAPlayAn
     EXPECT_EQ(level->GetCurrentSong()->id, "tutorial");
     EXPECT_FALSE(level->isBotPlay);
 
-    // The tutorial played on the lanes ends in the real result scene, won, every note hit.
-    PlayOnTheLanes(120);
-    ASSERT_EQ(Active(), SceneController::SCENE_GAME_RESULT());
-    ASSERT_TRUE(RunUntil([] { return Drawn("ResultTitle"); }, 2));
-    const DataTransaction& result = *DataTransaction::Instance();
-    EXPECT_TRUE(result.IsWin());
-    EXPECT_GT(result.perfectCount + result.goodCount, 0);
-    EXPECT_EQ(result.missCount, 0);
-    EXPECT_EQ(TextsOf("ResultTitle").at(0), "VICTORY");
+    // The first-launch tutorial cannot be paused; played on the lanes, it ends
+    // with its win dialogue over the stage and then goes back to the home screen.
+    engine::Engine::RunFrames(2, testing::kFrame);
+    EXPECT_FALSE(Drawn("PauseButton"));
+    std::vector<std::string> dialogue;
+    PlayOnTheLanes(120, [&] {
+        const GameController* play = GameController::THIS();
+        if (!dialogue.empty() || !play || play->gameState != GameState::PRE_GAME_OVER || !Drawn("TutorialMessage")) return;
+        std::string message;
+        for (const std::string& line : TextsOf("TutorialMessage")) message += (message.empty() ? "" : " ") + line;
+        dialogue = {TextsOf("TutorialTitle").at(0), message};
+    });
+    ASSERT_TRUE(InScene(SceneController::SCENE_HOME()));
+    EXPECT_EQ(dialogue, (std::vector<std::string>{"WELL DONE!", "You finished the tutorial. Many more songs are waiting for you!"}));
     EXPECT_GT(Store().GetInt("high_score_FreePlay_tutorial", 0), 0);
+    EXPECT_FALSE(PrefsStore::isTutorialDialogPending) << "shown once";
 
-    // Its home button leads to the mode select, whose own leads to the home screen: the same
-    // process counts no second launch; the tap goes to the mode select.
-    OnceShown();
-    Tap("Home");
+    // The same process counts no second launch; the tap goes to the mode select, whose back
+    // button leads to the home screen again.
+    ASSERT_TRUE(RunUntil([] { return Drawn("TapText"); }, 5));
+    EXPECT_TRUE(RunUntil([] { return !SceneLoading::Instance()->isShown(); }, 30)) << "the home screen's loading ends";
+    EXPECT_EQ(Store().GetInt("number_time_play_game", 0), 1);
+    Tap("TapText");
     ASSERT_TRUE(InScene(SceneController::SCENE_MODE_SELECT()));
     OnceShown();
     Tap("Back");
@@ -269,6 +280,7 @@ TEST_F(StartupRoadTest, FromTheFirstLaunchThroughTheTutorialAndTheMenusToAPlayAn
     // The range is played on the lanes to its result: won, and no next song for a play with
     // options of its own.
     PlayOnTheLanes(60);
+    const DataTransaction& result = *DataTransaction::Instance();
     ASSERT_EQ(Active(), SceneController::SCENE_GAME_RESULT());
     OnceShown();
     EXPECT_TRUE(result.IsWin());

@@ -39,6 +39,11 @@ void HomeController::FirstVisitOfProcess() {
                 level->gameMode = GameMode::FreePlay;  // on purpose without a list rebuild
                 PrefsStore::isTutorialDialogPending = true;
             }
+        } else if (level && GameConfig::TUTORIAL_SONG_ID.empty()) {
+            // Without a configured song the first launch plays the game state's current one; when
+            // that is the tutorial it ends with the tutorial's own dialogue as well.
+            const Song* song = level->GetCurrentSong();
+            if (song && song->id == Song::TutorialId) PrefsStore::isTutorialDialogPending = true;
         }
         nextScene = LevelController::GetSceneGameName();
     }

@@ -29,6 +29,7 @@
 #include "tools/content/PlayLook.h"
 #include "tools/content/PngWriter.h"
 #include "tools/content/StageSequences.h"
+#include "tools/content/TutorialCanvases.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -701,6 +702,7 @@ void Generate(const fs::path& out) {
     WriteCharacters(out);
     WritePlayLook(out);
     WriteStageSequences(out);
+    WriteTutorialCanvases(out);
     fs::remove_all(scratch);
 }
 
