@@ -1,14 +1,18 @@
-// A demo song's play, headless in bot play with the packaged content: the stage's curtain opens
-// before the count-in and closes after the song, before the result scene.
+// Demo songs played headless with the packaged content: the stage's curtain opens before the
+// count-in and closes after the song, before the result scene; the first-launch tutorial, lost,
+// shows its lose dialogue and goes home.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/DataTransaction.h"
 #include "foundation/FoundationTestSupport.h"
+#include "foundation/PrefsStore.h"
+#include "menus/MenusTestSupport.h"
 #include "play/GameController.h"
 #include "play/GameUI.h"
 #include "play/LevelController.h"
@@ -24,9 +28,15 @@ class StageSequencesInPlayTest : public testing::PackagedResourcesTest {
 protected:
     void SetUp() override {
         PackagedResourcesTest::SetUp();
+        PrefsStore::isTutorialDialogPending = false;
         RegisterEngineKinds();
         RegisterGameScenes(/*quitAtSongEnd=*/false);
         state = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+    }
+
+    void TearDown() override {
+        PrefsStore::isTutorialDialogPending = false;
+        PackagedResourcesTest::TearDown();
     }
 
     static std::string Errors(const engine::LogCapture& log) {
@@ -86,6 +96,26 @@ TEST_F(StageSequencesInPlayTest, TheCurtainOpensBeforeTheCountInAndClosesBeforeT
     EXPECT_FALSE(endShownWhilePlaying) << "only after the song";
     EXPECT_NEAR(endClosedTo, -2.f, 0.1f) << "and closed";
     EXPECT_EQ(Errors(log), "");
+}
+
+TEST_F(StageSequencesInPlayTest, TheFirstLaunchTutorialLostShowsItsLoseDialogueAndGoesHome) {
+    PrefsStore::isTutorialDialogPending = true;
+    state->StartGame(GameMode::FreePlay, "tutorial", false);
+    engine::SceneManager::LoadScene(SceneController::SCENE_GAME());
+    // No finger on the lanes: every note is missed until the health runs out.
+    std::vector<std::string> shown;
+    bool gameOverPanel = false;
+    for (int frame = 0; frame < 60 * 90 && engine::SceneManager::ActiveSceneName() != SceneController::SCENE_HOME(); ++frame) {
+        engine::Engine::RunFrames(1, kFrame);
+        gameOverPanel |= engine::GameObject::Find("GameOver") != nullptr;
+        if (shown.empty() && engine::GameObject::Find("TutorialTitle") && testing::ScriptedTaps::Drawn("TutorialTitle")) {
+            shown = testing::ScriptedTaps::TextsOf("TutorialTitle");
+        }
+    }
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneController::SCENE_HOME());
+    EXPECT_EQ(shown, std::vector<std::string>{"NICE TRY!"});
+    EXPECT_FALSE(gameOverPanel) << "the dialogue in place of the game-over panel";
+    EXPECT_FALSE(PrefsStore::isTutorialDialogPending);
 }
 
 }  // namespace
