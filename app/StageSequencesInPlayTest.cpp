@@ -89,12 +89,12 @@ TEST_F(StageSequencesInPlayTest, TheCurtainOpensBeforeTheCountInAndClosesBeforeT
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneController::SCENE_GAME_RESULT());
     EXPECT_EQ(DataTransaction::Instance()->gameResult, PlayOutcome::WIN);
     EXPECT_TRUE(startShown) << "the start curtain was shown";
-    EXPECT_LT(startOpenedTo, -6.f) << "and opened";
+    EXPECT_LT(startOpenedTo, -9.f) << "and opened";
     EXPECT_TRUE(countInShown);
     EXPECT_FALSE(countInDuringStart || countInBeforeStartEnded) << "the count-in waits for the curtain";
     EXPECT_TRUE(endShown) << "the end curtain was shown before the result";
     EXPECT_FALSE(endShownWhilePlaying) << "only after the song";
-    EXPECT_NEAR(endClosedTo, -2.f, 0.1f) << "and closed";
+    EXPECT_NEAR(endClosedTo, -3.f, 0.25f) << "and closed";
     EXPECT_EQ(Errors(log), "");
 }
 

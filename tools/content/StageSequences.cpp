@@ -13,8 +13,8 @@ namespace starcue::content {
 namespace {
 
 const std::string kFolder = "sequences/";
-constexpr float kClosed = 2.f;   // a curtain's centre, in stage units, when it covers its half
-constexpr float kOpen = 6.5f;    // and when it is out of view
+constexpr float kClosed = 3.f;   // a curtain's centre, in stage units, when it covers its half
+constexpr float kOpen = 9.5f;    // and when it is out of view
 constexpr int kOrder = 100;      // in front of the singers
 
 void Write(const fs::path& file, const std::string& text) {
@@ -26,7 +26,7 @@ void Write(const fs::path& file, const std::string& text) {
 
 // A red velvet curtain: vertical folds, a gold fringe at the foot.
 Canvas Curtain() {
-    constexpr int width = 400, height = 1200, fold = 50;
+    constexpr int width = 600, height = 1400, fold = 50;
     Canvas canvas(width, height);
     for (int x = 0; x < width; ++x) {
         const int phase = x % fold;
