@@ -9,11 +9,14 @@
 #include "app/EngineSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
 #include "foundation/DataTransaction.h"
 #include "foundation/GameConfig.h"
 #include "foundation/FoundationTestSupport.h"
+#include "menus/MenusTestSupport.h"
 #include "play/GameController.h"
 #include "play/LevelController.h"
 #include "play/SceneController.h"
@@ -155,6 +158,28 @@ TEST_F(CosmeticsInPlayTest, TheStagesOwnStaysWhereTheFeatureIsOffOrTheStageKeeps
     EXPECT_FALSE(stage.tapEffect && stage.tapEffect->name == "spark-gold");
     ASSERT_TRUE(stage.textScoreBonusEffect);
     EXPECT_NE(stage.textScoreBonusEffect->id, "combo-fire");
+}
+
+TEST_F(CosmeticsInPlayTest, TheChosenHealthBarMovesWithTheHudWhenTheScreenTurns) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::ReportSize(1080, 1920);
+    Choose();
+    GameController* play = LoadPlay();
+    ASSERT_NE(play, nullptr);
+    for (int frame = 0; frame < 60 * 10 && !play->isPlaying(); ++frame) engine::Engine::RunFrames(1, kFrame);
+    ASSERT_TRUE(play->isPlaying());
+    ASSERT_EQ(play->healthBar->gameObject()->name.rfind("bar-royal", 0), 0u);
+    // Where the player sees the bar's fill: the bottom on a tall screen, the top on a wide one.
+    auto fillHeight = [play] {
+        const engine::Rect box = testing::ScriptedTaps::DrawnBox(*play->healthBar->myHealthImage->gameObject());
+        EXPECT_GT(box.width, 0.f) << "the chosen bar is drawn";
+        return box.center().y / static_cast<float>(engine::Screen::height());
+    };
+    EXPECT_LT(fillHeight(), 0.5f);
+    engine::Screen::ReportSize(1920, 1080);
+    engine::Engine::RunFrames(2, kFrame);
+    EXPECT_GT(fillHeight(), 0.5f) << "the chosen bar went to the top with the wide layout";
+    engine::Screen::ReportSize(width, height);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "menus/PlayEndScenes.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
@@ -166,6 +168,32 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* screen) {
     return panel;
 }
 
+// The pause button is hidden while the game-over or a revival panel covers the play, and comes
+// back when they close (a revival); a button hidden for another reason stays hidden.
+class PauseButtonUnderPanels final : public engine::Component {
+    ENGINE_COMPONENT(PauseButtonUnderPanels)
+
+public:
+    void LateUpdate() override {
+        if (!button) return;
+        bool covered = false;
+        for (const auto& panel : panels) covered |= panel && panel->activeInHierarchy();
+        if (covered && button->activeSelf()) {
+            button->SetActive(false);
+            hiddenHere = true;
+        } else if (!covered && hiddenHere) {
+            button->SetActive(true);
+            hiddenHere = false;
+        }
+    }
+
+    engine::Ref<engine::GameObject> button;
+    std::vector<engine::Ref<engine::GameObject>> panels;
+
+private:
+    bool hiddenHere = false;
+};
+
 class GameScenePanels final : public IGameScenePanels {
 public:
     void BuildPanels(GameUI& ui, GameController& play) override { PlayEndScenes::BuildGamePanels(ui, play); }
@@ -197,6 +225,9 @@ void PlayEndScenes::BuildGamePanels(GameUI& ui, GameController& /*play*/) {
     MenuPrefabs::Anchor(button->gameObject(), {1.f, 1.f});
     UiPrefabs::OnClick(button, &ui, "OnPauseButtonClick", static_cast<engine::Object*>(pause));
     ui.buttonPause = button->gameObject();
+    auto* visibility = screen->gameObject()->AddComponent<PauseButtonUnderPanels>();
+    visibility->button = ui.buttonPause;
+    visibility->panels = {ui.gGameOver, ui.gReplayScreen, ui.gReplayAutoScreen};
 }
 
 void PlayEndScenes::Register() {

@@ -109,6 +109,28 @@ TEST_F(PlayEndScenesTest, ALostPlayShowsTheGameOverPanelOffersARevivalAndGivenUp
     ASSERT_TRUE(RunUntil([] { return Scene() == SceneController::SCENE_GAME() && GameController::THIS(); }, 5.f));
 }
 
+TEST_F(PlayEndScenesTest, ThePauseButtonIsHiddenUnderTheGameOverAndRevivalPanelsAndBackAfterARevival) {
+    testing::Keep<int> launches(GameConfig::TIME_PLAY_GAME_FREE_REVIVAL);
+    GameConfig::TIME_PLAY_GAME_FREE_REVIVAL = 3;
+    PrefsStore::SetPlayCount(1);
+    PrefsStore::isFreeRevivalUsed = false;
+    WriteSong({{2.f, 0}, {6.f, 1}}, 10.f, R"("mapDataConfig":{"damageReceivedWhenMissNoteNormal":15})");
+    ASSERT_NE(StartPlay(), nullptr);
+    const std::string pause = "PlayPanels/SafeArea/Column/PauseButton";
+    ASSERT_TRUE(Shown(pause));
+
+    ASSERT_TRUE(RunUntil([] { return Shown("GameOver"); }, 10.f));
+    engine::Engine::RunFrames(1, kFrame);
+    EXPECT_FALSE(Shown(pause)) << "no pause button under the game-over panel";
+    Press("GameOver/Column/Next");
+    ASSERT_TRUE(Shown("Revival"));
+    EXPECT_FALSE(Shown(pause)) << "nor under the revival panel";
+
+    Press("Revival/Column/FreeRevival");
+    ASSERT_TRUE(RunUntil([] { return !Shown("Revival") && GameController::THIS()->isPlaying(); }, 10.f)) << "revived";
+    EXPECT_TRUE(Shown(pause)) << "the revived play can be paused again";
+}
+
 TEST_F(PlayEndScenesTest, ALaterDeathOffersTheAdvertRevivalWhichWithoutAnAdvertEndsThePlayAsLost) {
     PrefsStore::SetPlayCount(GameConfig::TIME_PLAY_GAME_FREE_REVIVAL + 1);
     PrefsStore::isFreeRevivalUsed = true;

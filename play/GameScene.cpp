@@ -157,7 +157,8 @@ GameObject* BuildCountIn(engine::Transform* parent, GameUI& ui) {
 
 // Places the score line and the health bar for the screen's shape: below the tap area on a
 // tall screen, where the notes do not come from; at the top on a wide one, where the bottom
-// is taken by the tap area and the sides are free.
+// is taken by the tap area and the sides are free. The health bar is the one the play uses,
+// which a chosen cosmetic bar may have replaced since the scene was built.
 class HudLayout final : public engine::Component {
     ENGINE_COMPONENT(HudLayout)
 
@@ -165,10 +166,11 @@ public:
     void Start() override { Apply(); }
     void Update() override {
         const bool wide = engine::Screen::width() > engine::Screen::height();
-        if (wide != laidOutWide || !laidOut) Apply();
+        if (wide != laidOutWide || !laidOut || BarInUse() != laidOutBar) Apply();
     }
 
-    engine::Ref<engine::RectTransform> scoreLine, healthBar;
+    engine::Ref<GameController> play;
+    engine::Ref<engine::RectTransform> scoreLine;
     engine::Ref<engine::Text> scoreText;
 
 private:
@@ -187,11 +189,16 @@ private:
         if (scoreText) {
             scoreText->horizontalOverflow = laidOutWide ? engine::HorizontalWrapMode::Wrap : engine::HorizontalWrapMode::Overflow;
         }
-        if (healthBar) {
+        laidOutBar = BarInUse();
+        if (engine::RectTransform* healthBar = laidOutBar.get()) {
             healthBar->anchorMin = healthBar->anchorMax = laidOutWide ? Vector2{0.5f, 1.f} : Vector2{0.5f, 0.f};
             healthBar->anchoredPosition = laidOutWide ? Vector2{0.f, -130.f} : Vector2{0.f, 150.f};
         }
     }
+    engine::Ref<engine::RectTransform> BarInUse() const {
+        return play && play->healthBar ? engine::Ref<engine::RectTransform>(play->healthBar->gameObject()->rectTransform()) : nullptr;
+    }
+    engine::Ref<engine::RectTransform> laidOutBar;
     bool laidOut = false;
     bool laidOutWide = false;
 };
@@ -275,9 +282,9 @@ GameController* BuildGameScene() {
     ui->listStartGame = {scoreLine, bar->gameObject(), timeBar->gameObject()};
     auto* layout = canvasObject->AddComponent<HudLayout>();
     layout->scoreLine = scoreLine->rectTransform();
-    layout->healthBar = bar->gameObject()->rectTransform();
     layout->scoreText = ui->textInfo;
     play->healthBar = bar;
+    layout->play = play;
     play->timeBar = timeBar;
     play->gameUI = ui;
     if (IGameScenePanels* panels = ServicePort<IGameScenePanels>::Get()) panels->BuildPanels(*ui, *play);

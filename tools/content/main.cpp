@@ -28,6 +28,8 @@
 #include "tools/content/Cosmetics.h"
 #include "tools/content/PlayLook.h"
 #include "tools/content/PngWriter.h"
+#include "tools/content/StageSequences.h"
+#include "tools/content/TutorialCanvases.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -607,6 +609,10 @@ Json Stage(const SongSpec& song) {
     if (song.hasVocal) fields["musicVoice"] = Resource("MusicData/" + file + "_Voices");
     fields["isUseGfSection"] = false;
     fields["cameraWidth"] = 6.4;
+    StageSequenceObjects sequences = MakeStageSequenceObjects(ids.next);
+    fields["listStartAnimation"] = std::move(sequences.listStartAnimation);
+    fields["listEndAnimation"] = std::move(sequences.listEndAnimation);
+    for (Json& child : sequences.children) children.push_back(std::move(child));
     Json components = Json::array({{{"type", "MapData"}, {"id", mapData}, {"fields", std::move(fields)}}});
     Json stage = {{"name", "Stage " + song.id},
                   {"id", root},
@@ -695,6 +701,8 @@ void Generate(const fs::path& out) {
     }
     WriteCharacters(out);
     WritePlayLook(out);
+    WriteStageSequences(out);
+    WriteTutorialCanvases(out);
     fs::remove_all(scratch);
 }
 
