@@ -1,0 +1,78 @@
+// A story song's dialogue in a played song: a stage whose start sequence holds the packaged
+// dialogue box shows the song's story before the music and the song starts once it is read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/EngineSetup.h"
+#include "engine/core/Objects.h"
+#include "engine/storage/Resources.h"
+#include "foundation/FoundationTestSupport.h"
+#include "play/GameController.h"
+#include "play/LevelController.h"
+#include "play/SceneController.h"
+#include "songs/MapData.h"
+#include "stage/Dialog.h"
+
+namespace starcue {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+class StoryDialogueInPlayTest : public testing::PackagedResourcesTest {
+protected:
+    void SetUp() override {
+        PackagedResourcesTest::SetUp();
+        RegisterEngineKinds();
+        RegisterGameScenes(/*quitAtSongEnd=*/false);
+        state = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+    }
+
+    // Runs frames until `done` holds (at most `seconds` of play); whether it did.
+    template <typename Done>
+    static bool RunUntil(Done done, float seconds = 20.f) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+            if (done()) return true;
+            engine::Engine::RunFrames(1, kFrame);
+        }
+        return done();
+    }
+
+    LevelController* state = nullptr;
+};
+
+TEST_F(StoryDialogueInPlayTest, TheSongsStoryIsReadBeforeTheMusicStarts) {
+    auto stageTemplate = engine::Resources::Load<engine::GameObject>("maps/neon-ride");
+    auto boxTemplate = engine::Resources::Load<engine::GameObject>("dialogue/DialogueBox");
+    ASSERT_TRUE(stageTemplate && boxTemplate);
+    engine::GameObject* boxOnStage = engine::Instantiate(*boxTemplate, stageTemplate->transform());
+    stageTemplate->GetComponent<MapData>()->listStartAnimation = {engine::Ref<engine::GameObject>(boxOnStage)};
+
+    state->StartGame(GameMode::StoryMode, "neon-ride", false);
+    state->isBotPlay = true;
+    engine::SceneManager::LoadScene(SceneController::SCENE_GAME());
+    Dialog* box = nullptr;
+    ASSERT_TRUE(RunUntil([&box] {
+        for (Dialog* shown : engine::FindObjectsOfType<Dialog>()) {
+            if (shown->gameObject()->activeInHierarchy()) box = shown;
+        }
+        return box != nullptr;
+    })) << "the story box shows";
+    GameController* play = GameController::THIS();
+    ASSERT_NE(play, nullptr);
+
+    std::vector<std::string> speakers;
+    for (int tap = 0; tap < 12 && box->gameObject()->activeSelf(); ++tap) {
+        EXPECT_FALSE(play->isPlaying()) << "the music waits for the story";
+        if (box->lineIndex >= static_cast<int>(speakers.size())) speakers.push_back(box->currentPortrait);
+        box->OnSkip();
+        engine::Engine::RunFrames(1, kFrame);
+    }
+    EXPECT_EQ(speakers, (std::vector<std::string>{"dad", "bf", "dad"})) << "the song's own story, in order";
+    EXPECT_FALSE(box->gameObject()->activeSelf());
+    EXPECT_TRUE(RunUntil([play] { return play->isPlaying(); })) << "the song starts after its story";
+}
+
+}  // namespace
+}  // namespace starcue
