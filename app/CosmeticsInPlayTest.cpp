@@ -6,14 +6,13 @@
 #include <set>
 #include <string>
 
-#include "app/EngineSetup.h"
+#include "app/PackagedPlayTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
 #include "foundation/DataTransaction.h"
 #include "foundation/GameConfig.h"
-#include "foundation/FoundationTestSupport.h"
 #include "play/GameController.h"
 #include "play/LevelController.h"
 #include "play/SceneController.h"
@@ -29,19 +28,11 @@
 namespace starcue {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class CosmeticsInPlayTest : public testing::PackagedResourcesTest {
+class CosmeticsInPlayTest : public testing::PackagedPlayTest {
 protected:
-    void SetUp() override {
-        PackagedResourcesTest::SetUp();
-        RegisterEngineKinds();
-        RegisterGameScenes(/*quitAtSongEnd=*/false);
-        state = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
-    }
     void TearDown() override {
         GameConfig::CUSTOM_TOUCH_EFFECT_ENABLE = GameConfig::CUSTOM_HEALTH_BAR_ENABLE = GameConfig::CUSTOM_COMBO_TEXT_ENABLE = 1;
-        PackagedResourcesTest::TearDown();
+        PackagedPlayTest::TearDown();
     }
 
     // What the dressing screen stores, then a new run of the game reading it from its file.
@@ -85,8 +76,6 @@ protected:
         auto* character = dynamic_cast<Character*>(singer);
         return character && character->characterResource ? character->characterResource->Id() : "none";
     }
-
-    LevelController* state = nullptr;
 };
 
 TEST_F(CosmeticsInPlayTest, APlayWearsTheChoicesKeptAcrossARestartAndPlaysThroughWithThem) {

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineSetup.h"
+#include "app/PackagedPlayTest.h"
 #include "engine/core/Objects.h"
 #include "engine/storage/Resources.h"
-#include "foundation/FoundationTestSupport.h"
 #include "play/GameController.h"
-#include "play/LevelController.h"
 #include "play/SceneController.h"
 #include "songs/MapData.h"
 #include "stage/Dialog.h"
@@ -18,29 +16,7 @@
 namespace starcue {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class StoryDialogueInPlayTest : public testing::PackagedResourcesTest {
-protected:
-    void SetUp() override {
-        PackagedResourcesTest::SetUp();
-        RegisterEngineKinds();
-        RegisterGameScenes(/*quitAtSongEnd=*/false);
-        state = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
-    }
-
-    // Runs frames until `done` holds (at most `seconds` of play); whether it did.
-    template <typename Done>
-    static bool RunUntil(Done done, float seconds = 20.f) {
-        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
-            if (done()) return true;
-            engine::Engine::RunFrames(1, kFrame);
-        }
-        return done();
-    }
-
-    LevelController* state = nullptr;
-};
+using StoryDialogueInPlayTest = testing::PackagedPlayTest;
 
 TEST_F(StoryDialogueInPlayTest, TheSongsStoryIsReadBeforeTheMusicStarts) {
     auto stageTemplate = engine::Resources::Load<engine::GameObject>("maps/neon-ride");
