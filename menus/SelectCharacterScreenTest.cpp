@@ -13,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "menus/ScreenTestSupport.h"
 #include "menus/UiPrefabs.h"
+#include "play/LevelController.h"
 #include "stage/ListNoteSelect.h"
+#include "stage/MapSelect.h"
 #include "stage/SelectCharacterViewUI.h"
 #include "stage/StageComponents.h"
 
@@ -62,6 +64,37 @@ TEST_F(SelectCharacterScreenTest, EachTabOpensItsOwnListFilledFromThePackagedCol
     }
     EXPECT_EQ(view->listBoyfriends->Cells().size(), 4u);
     ASSERT_TRUE(static_cast<ListNoteSelect*>(view->listNotes.get())->colorPicker);
+}
+
+TEST_F(SelectCharacterScreenTest, TheStagesTabListsTheDefaultStageAndEverySongsAndUsesTheStoredOne) {
+    auto* game = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+    game->listSong.clear();
+    for (const char* id : {"neon-ride", "echo-lane"}) {
+        Song song;
+        song.id = song.songName = id;
+        song.singer = "Vox";
+        game->listSong.push_back(song);
+    }
+    game->listSong[1].isSelectBackground = false;
+    auto* canvas = engine::GameObject::Create("Canvas", nullptr, engine::TransformKind::Rect);
+    UiPrefabs::OverlayCanvas(canvas, 0);
+    SelectCharacterViewUI* view = SelectCharacterScreen::Build(canvas->transform(), false);
+    engine::Engine::RunFrames(2);
+    canvas->transform()->Find("SelectCharacter/TabStages")->gameObject()->GetComponent<engine::Button>()->Press();
+    engine::Engine::RunFrames(5);
+
+    auto* stages = dynamic_cast<MapSelect*>(view->listMaps.get());
+    ASSERT_NE(stages, nullptr);
+    EXPECT_TRUE(stages->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(view->listBoyfriends->gameObject()->activeSelf());
+    std::vector<std::string> shown;
+    for (engine::CellView* cell : stages->scroller->ActiveCellViews()) {
+        shown.push_back(static_cast<MapSelectCellView*>(cell)->mapSelectCell->GetName());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"default-map", "neon-ride"})) << "only songs that can lend their stage";
+    ASSERT_TRUE(stages->SelectedCell());
+    EXPECT_EQ(stages->SelectedCell()->GetName(), "default-map") << "the stored stage is selected when the list opens";
+    EXPECT_TRUE(stages->SelectedCell()->isInUse);
 }
 
 }  // namespace
