@@ -13,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "menus/ScreenTestSupport.h"
 #include "menus/UiPrefabs.h"
+#include "engine/core/ComponentRegistry.h"
 #include "play/LevelController.h"
+#include "songs/MapData.h"
 #include "stage/ListNoteSelect.h"
 #include "stage/MapSelect.h"
 #include "stage/SelectCharacterViewUI.h"
@@ -34,6 +36,7 @@ protected:
         engine::RegisterAnimationAssets();
         RegisterStageComponents();
         RegisterStageAssets();
+        engine::ComponentRegistry::Register<MapData>();
         GameConfig::TOUCH_EFFECT_CLOUD_URL.swap(savedUrl);
     }
     void TearDown() override {
@@ -66,7 +69,7 @@ TEST_F(SelectCharacterScreenTest, EachTabOpensItsOwnListFilledFromThePackagedCol
     ASSERT_TRUE(static_cast<ListNoteSelect*>(view->listNotes.get())->colorPicker);
 }
 
-TEST_F(SelectCharacterScreenTest, TheStagesTabListsTheDefaultStageAndEverySongsAndUsesTheStoredOne) {
+TEST_F(SelectCharacterScreenTest, TheStagesTabListsTheDefaultStageAndEverySongsUsesTheStoredOneAndPreviewsAChosenOne) {
     auto* game = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
     game->listSong.clear();
     for (const char* id : {"neon-ride", "echo-lane"}) {
@@ -95,6 +98,20 @@ TEST_F(SelectCharacterScreenTest, TheStagesTabListsTheDefaultStageAndEverySongsA
     ASSERT_TRUE(stages->SelectedCell());
     EXPECT_EQ(stages->SelectedCell()->GetName(), "default-map") << "the stored stage is selected when the list opens";
     EXPECT_TRUE(stages->SelectedCell()->isInUse);
+
+    for (engine::CellView* cell : stages->scroller->ActiveCellViews()) {
+        MapSelectCell* stage = static_cast<MapSelectCellView*>(cell)->mapSelectCell.get();
+        if (stage->GetName() == "neon-ride") stage->OnClick();
+    }
+    engine::Engine::RunFrames(5);
+    ASSERT_TRUE(stages->buttonPreview->activeSelf()) << "a song's stage first shows its text";
+    stages->buttonPreview->GetComponent<engine::Button>()->Press();
+    engine::Engine::RunFrames(5);
+    ASSERT_EQ(stages->tCharacterShow->childCount(), 1);
+    const MapData* placed = stages->tCharacterShow->GetChild(0)->gameObject()->GetComponent<MapData>();
+    ASSERT_NE(placed, nullptr) << "the song's stage stands in the preview";
+    EXPECT_FALSE(placed->myPlayer->gameObject()->activeSelf()) << "without its singers";
+    EXPECT_FALSE(stages->buttonPreview->activeSelf());
 }
 
 }  // namespace
