@@ -28,26 +28,27 @@ TEST_F(StoryDialogueInPlayTest, TheSongsStoryIsReadBeforeTheMusicStarts) {
     state->StartGame(GameMode::StoryMode, "neon-ride", false);
     state->isBotPlay = true;
     engine::SceneManager::LoadScene(SceneController::SCENE_GAME());
-    Dialog* box = nullptr;
+    // The start sequence destroys its objects once it has ended.
+    engine::Ref<Dialog> box;
     ASSERT_TRUE(RunUntil([&box] {
         for (Dialog* shown : engine::FindObjectsOfType<Dialog>()) {
             if (shown->gameObject()->activeInHierarchy()) box = shown;
         }
-        return box != nullptr;
+        return static_cast<bool>(box);
     })) << "the story box shows";
-    GameController* play = GameController::THIS();
-    ASSERT_NE(play, nullptr);
+    engine::Ref<GameController> play(GameController::THIS());
+    ASSERT_TRUE(play);
 
     std::vector<std::string> speakers;
-    for (int tap = 0; tap < 12 && box->gameObject()->activeSelf(); ++tap) {
+    for (int tap = 0; tap < 12 && box && box->gameObject()->activeSelf(); ++tap) {
         EXPECT_FALSE(play->isPlaying()) << "the music waits for the story";
         if (box->lineIndex >= static_cast<int>(speakers.size())) speakers.push_back(box->currentPortrait);
         box->OnSkip();
         engine::Engine::RunFrames(1, kFrame);
     }
     EXPECT_EQ(speakers, (std::vector<std::string>{"dad", "bf", "dad"})) << "the song's own story, in order";
-    EXPECT_FALSE(box->gameObject()->activeSelf());
-    EXPECT_TRUE(RunUntil([play] { return play->isPlaying(); })) << "the song starts after its story";
+    EXPECT_FALSE(box && box->gameObject()->activeSelf());
+    EXPECT_TRUE(RunUntil([play] { return play && play->isPlaying(); })) << "the song starts after its story";
 }
 
 }  // namespace
