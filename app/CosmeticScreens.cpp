@@ -34,6 +34,7 @@
 #include "foundation/GameConfig.h"
 #include "foundation/PrefsStore.h"
 #include "menus/SelectCharacterScreen.h"
+#include "play/LevelController.h"
 #include "menus/UiPrefabs.h"
 #include "stage/ColorPicker.h"
 #include "stage/ListNoteSelect.h"
@@ -165,6 +166,7 @@ int Shoot(const std::filesystem::path& out, Size size) {
         failures += Check(file, screen + " " + suffix, texts, pictures);
     };
 
+    engine::GameObject::Create("LevelController")->AddComponent<LevelController>();  // the song list lends the stages
     SelectCharacterViewUI* view = BuildScreen();
     engine::Engine::RunFrames(2);
     // An owned singer shows its live preview; the one priced in coins its icon and price.
@@ -177,6 +179,11 @@ int Shoot(const std::filesystem::path& out, Size size) {
     view->listBoyfriends->gameObject()->SetActive(false);
     Choose(view->listNotes.get(), &SelectCharacterViewUI::OpenListNotes, view, "note-neon");
     shoot("notes", {"TabNotesLabel", "Channel", "CloseLabel"}, {"Lane0", "Lane1", "Lane2", "Lane3", "Slider0", "Selected0"});
+
+    // A song's stage: its icon and text, then the stage itself once previewed.
+    view->listNotes->gameObject()->SetActive(false);
+    Choose(view->listMaps.get(), &SelectCharacterViewUI::OpenListMaps, view, "neon-ride");
+    shoot("stages", {"TabStagesLabel", "Info", "PreviewLabel", "Text"}, {"Cell (Clone)"});
 
     window.reset();
     engine::Engine::Shutdown();

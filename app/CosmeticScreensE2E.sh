@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End-to-end: draws the dressing screen's character list and note-theme list with its colour
-# picker at 540 x 960 and 1280 x 720 in a real window on a virtual display and checks the
+# End-to-end: draws the dressing screen's character list, note-theme list with its colour
+# picker and stage list at 540 x 960 and 1280 x 720 in a real window on a virtual display and checks the
 # pictures (written to OUTDIR). Exits 77 (skipped) when xvfb-run is not installed.
 set -u
 screens="$1"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/EngineSetup.h"
+#include "app/PackagedPlayTest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Image.h"
@@ -32,19 +32,11 @@
 namespace starcue {
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class CosmeticsInPlayTest : public testing::PackagedResourcesTest {
+class CosmeticsInPlayTest : public testing::PackagedPlayTest {
 protected:
-    void SetUp() override {
-        PackagedResourcesTest::SetUp();
-        RegisterEngineKinds();
-        RegisterGameScenes(/*quitAtSongEnd=*/false);
-        state = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
-    }
     void TearDown() override {
         GameConfig::CUSTOM_TOUCH_EFFECT_ENABLE = GameConfig::CUSTOM_HEALTH_BAR_ENABLE = GameConfig::CUSTOM_COMBO_TEXT_ENABLE = 1;
-        PackagedResourcesTest::TearDown();
+        PackagedPlayTest::TearDown();
     }
 
     // What the dressing screen stores, then a new run of the game reading it from its file.
@@ -88,8 +80,6 @@ protected:
         auto* character = dynamic_cast<Character*>(singer);
         return character && character->characterResource ? character->characterResource->Id() : "none";
     }
-
-    LevelController* state = nullptr;
 };
 
 TEST_F(CosmeticsInPlayTest, APlayWearsTheChoicesKeptAcrossARestartAndPlaysThroughWithThem) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EngineSetup.h"
+#include "app/PackagedPlayTest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "foundation/DataTransaction.h"
@@ -24,19 +24,16 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-class StageSequencesInPlayTest : public testing::PackagedResourcesTest {
+class StageSequencesInPlayTest : public testing::PackagedPlayTest {
 protected:
     void SetUp() override {
-        PackagedResourcesTest::SetUp();
+        PackagedPlayTest::SetUp();
         PrefsStore::isTutorialDialogPending = false;
-        RegisterEngineKinds();
-        RegisterGameScenes(/*quitAtSongEnd=*/false);
-        state = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
     }
 
     void TearDown() override {
         PrefsStore::isTutorialDialogPending = false;
-        PackagedResourcesTest::TearDown();
+        PackagedPlayTest::TearDown();
     }
 
     static std::string Errors(const engine::LogCapture& log) {
@@ -51,7 +48,6 @@ protected:
         return curtain->transform()->Find("CurtainLeft")->localPosition().x;
     }
 
-    LevelController* state = nullptr;
 };
 
 TEST_F(StageSequencesInPlayTest, TheCurtainOpensBeforeTheCountInAndClosesBeforeTheResult) {

@@ -28,6 +28,7 @@
 #include "menus/WeekProgressionUI.h"
 #include "songs/MapDelivery.h"
 #include "stage/CharacterCollectionsSource.h"
+#include "stage/SelectionPorts.h"
 
 namespace starcue {
 
@@ -41,6 +42,18 @@ public:
         DownloadManager::Instance()->DownloadSong(song, std::move(onSuccess), std::move(onFailure), {});
     }
     bool IsDownloadingSong(const Song& song) override { return DownloadManager::Instance()->IsDownloadingSong(song); }
+};
+
+// The character cells' downloads go through the same queue.
+class CharacterDownloadsPort final : public ICharacterDownloads {
+public:
+    void DownloadCharacter(CharacterResource* resource, std::function<void(CharacterResource*)> onSuccess,
+                           std::function<void(CharacterResource*)> onFailure) override {
+        DownloadManager::Instance()->DownloadCharacter(resource, std::move(onSuccess), std::move(onFailure), {});
+    }
+    bool IsDownloadingCharacter(const CharacterResource* resource) const override {
+        return DownloadManager::Instance()->IsDownloadingCharacter(resource);
+    }
 };
 
 // The catalogue loader the home scene hosts.
@@ -118,6 +131,10 @@ void RegisterContentComponents() {
     ServicePort<IMapDelivery>::Provide([]() -> IMapDelivery* { return AssetDeliveryDownload::Instance(); });
     ServicePort<ISongDownloadQueue>::Provide([]() -> ISongDownloadQueue* {
         static SongDownloadQueuePort port;
+        return DownloadManager::Instance() ? &port : nullptr;
+    });
+    ServicePort<ICharacterDownloads>::Provide([]() -> ICharacterDownloads* {
+        static CharacterDownloadsPort port;
         return DownloadManager::Instance() ? &port : nullptr;
     });
     ServicePort<ISongCatalogueDownload>::Provide([]() -> ISongCatalogueDownload* {

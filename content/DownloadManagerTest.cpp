@@ -5,7 +5,9 @@
 #include "content/ContentTestSupport.h"
 #include "content/ContentWebClient.h"
 #include "engine/storage/File.h"
+#include "foundation/GameConfig.h"
 #include "stage/Character.h"
+#include "stage/CharacterSelectCell.h"
 #include "stage/StageComponents.h"
 
 namespace starcue {
@@ -21,6 +23,11 @@ protected:
         LoadScene("Home");
         queue = engine::GameObject::Create("downloads")->AddComponent<DownloadManager>();
         for (const char* id : {"one", "two"}) WriteStageBundle(server.File(std::string("/songs/") + id + ".bundle"), {id});
+    }
+
+    void TearDown() override {
+        GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON = 0;
+        ContentTest::TearDown();
     }
 
     Song Downloadable(const std::string& id) {
@@ -89,6 +96,30 @@ TEST_F(DownloadManagerTest, CharactersComeFromTheirServerOrFailAndTheQueueGoesOn
     EXPECT_EQ(server.Requests("/chars/pico.bundle"), 1);
     engine::Engine::RunFrames(3);
     EXPECT_NE(pico.assetBundle.get(), nullptr) << "the resource kept the bundle it loaded from";
+}
+
+TEST_F(DownloadManagerTest, ACharacterCellsDownloadButtonQueuesItsCharacter) {
+    engine::BundleWriter::Write(server.File("/chars/pico.bundle"),
+                                {{"Chars/Pico.json", R"({"root": {"name": "pico", "components": [{"type": "Character"}]}})"}});
+    auto pico = std::make_shared<CharacterResource>();
+    pico->id = "pico";
+    pico->cloudAssetUrl = server.Url("/chars/pico.bundle");
+    GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON = 1;
+    auto* cell = engine::GameObject::Create("cell")->AddComponent<CharacterSelectCell>();
+    cell->downloadButton = engine::GameObject::Create("download", cell->transform());
+    cell->downloadLoading = engine::GameObject::Create("busy", cell->downloadButton->transform());
+    cell->downloadLoading->SetActive(false);
+    cell->Show(pico);
+    ASSERT_TRUE(cell->downloadButton->activeSelf()) << "not on the device yet";
+
+    cell->OnClickDownloadButton();
+    EXPECT_TRUE(queue->IsDownloadingCharacter(pico.get()));
+    cell->Show(pico);
+    EXPECT_TRUE(cell->downloadLoading->activeSelf()) << "a cell filled meanwhile shows it busy";
+    ASSERT_TRUE(RunUntil([&] { return queue->listItemDownloads.empty(); }));
+    engine::Engine::RunFrames(3);
+    EXPECT_FALSE(cell->downloadButton->activeSelf()) << "downloaded";
+    EXPECT_EQ(server.Requests("/chars/pico.bundle"), 1);
 }
 
 }  // namespace

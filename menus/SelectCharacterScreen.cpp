@@ -1,6 +1,7 @@
 #include "menus/SelectCharacterScreen.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "foundation/ScreenServices.h"
@@ -21,6 +23,7 @@
 #include "stage/CharacterResourceCollectionController.h"
 #include "stage/ColorPicker.h"
 #include "stage/ListNoteSelect.h"
+#include "stage/MapSelect.h"
 #include "stage/SelectCharacterViewUI.h"
 
 namespace starcue {
@@ -65,13 +68,14 @@ engine::Button* LabelledButton(const std::string& name, engine::Transform* paren
 
 // One cell: a tinted square, the item's icon, and the lock, selected and in-use marks. A click
 // goes to the list through the cell (a stored call, so clones call their own cell).
+template <class Cell = CharacterSelectCell>
 GameObject* CellTemplate(engine::Transform* parent) {
     GameObject* object = UiPrefabs::Rect("Cell", parent, {0.5f, 0.5f}, {0, 0}, {kCellSize, kCellSize});
     object->SetActive(false);
     object->AddComponent<engine::Image>()->color = kCell;
     auto* layout = object->AddComponent<engine::LayoutElement>();
     layout->preferredWidthValue = layout->preferredHeightValue = kCellSize;
-    auto* cell = object->AddComponent<CharacterSelectCell>();
+    auto* cell = object->AddComponent<Cell>();
     engine::Image* select = UiPrefabs::Panel("Select", object->transform(), {0, 0}, {kCellSize + 14, kCellSize + 14}, kSelect);
     select->transform()->SetSiblingIndex(0);
     select->raycastTarget = false;
@@ -103,8 +107,9 @@ public:
     Builder(engine::Transform* screen, const Layout& layout) : screen(screen), layout(layout) {}
 
     // The list's panel: its cell strip, texts and buttons, hidden until its tab opens it.
+    // A recycling list lays out its own cells (the stage list: one cell per song).
     template <class List>
-    List* List_(const std::string& name) {
+    List* List_(const std::string& name, bool recycling = false) {
         GameObject* object = UiPrefabs::Stretch(name, screen);
         object->SetActive(false);
         auto* list = object->AddComponent<List>();
@@ -119,15 +124,21 @@ public:
         scroll->movementType = engine::ScrollMovementType::Clamped;
         GameObject* content = UiPrefabs::Rect("Content", strip->transform(), {0.f, 0.5f}, {0, 0}, {0, kCellSize});
         content->rectTransform()->pivot = {0.f, 0.5f};
-        auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
-        row->spacing = 24;
-        row->padding.left = 24;
-        row->padding.right = 24;
-        row->childAlignment = engine::TextAnchor::MiddleLeft;
-        row->childForceExpandWidth = false;
-        row->childForceExpandHeight = false;
-        content->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
         scroll->content = content->rectTransform();
+        if (recycling) {
+            auto* recycler = strip->AddComponent<engine::RecyclingList>();
+            recycler->scrollDirection = engine::ScrollDirection::Horizontal;
+            recycler->paddingStart = recycler->paddingEnd = 24;
+        } else {
+            auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
+            row->spacing = 24;
+            row->padding.left = 24;
+            row->padding.right = 24;
+            row->childAlignment = engine::TextAnchor::MiddleLeft;
+            row->childForceExpandWidth = false;
+            row->childForceExpandHeight = false;
+            content->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::FitMode::PreferredSize;
+        }
         list->scrollRect = scroll;
         list->tParentIcon = content->transform();
 
@@ -224,6 +235,43 @@ public:
         return list;
     }
 
+    // The stages: the default one and every song's, each cell with the song's opponent icon and
+    // its singer and name; the chosen stage previews in the world.
+    MapSelect* StageList() {
+        auto* list = List_<MapSelect>("ListMap", /*recycling=*/true);
+        list->selectId = "MAP-";
+        list->templateFolder = "maps";
+        list->listSpriteDefault = {MapSelectCell::kDefaultMapId};
+        list->scroller = list->scrollRect->GetComponent<engine::RecyclingList>();
+        GameObject* cellObject = CellTemplate<MapSelectCell>(list->transform());
+        cellObject->rectTransform()->sizeDelta = {MapSelect::kCellSize - 24, kCellSize};
+        auto* cell = cellObject->GetComponent<MapSelectCell>();
+        cell->image->rectTransform()->anchoredPosition = {0, 24};
+        cell->image->rectTransform()->sizeDelta = {110, 110};
+        cell->text = UiPrefabs::Label("Text", cellObject->transform(), "", {0, -50}, {MapSelect::kCellSize - 40, 80}, 18);
+        cell->text->raycastTarget = false;
+        auto* view = cellObject->AddComponent<MapSelectCellView>();
+        view->mapSelectCell = cell;
+        list->cellView = view;
+        WorldPreview(list, 0.35f);
+        // A chosen song's stage first shows its icon and text; the preview button puts the stage
+        // itself in the world.
+        GameObject* panel = UiPrefabs::Rect("StageInfo", list->transform(), {0.5f, 0.5f}, {layout.wide ? 380.f : 0.f, layout.wide ? 60.f : 80.f},
+                                            {600, 360});
+        panel->SetActive(false);
+        list->iconChar = UiPrefabs::Panel("Icon", panel->transform(), {0, 70}, {200, 200}, Color::white());
+        list->iconChar->preserveAspect = true;
+        list->textInfo = UiPrefabs::Label("Info", panel->transform(), "", {0, -80}, {600, 130}, 34);
+        list->previewContainer = panel;
+        engine::Ref<MapSelect> owner(list);
+        engine::Button* preview = LabelledButton("Preview", list->transform(), TranslatableText("Preview"), {0.5f, 0.f},
+                                                 {0, layout.wide ? 470.f : 500.f}, {300, 80}, UiPrefabs::kButtonColor);
+        preview->onClick.AddListener([owner] { if (owner) owner->PreviewMap(0.f); });
+        preview->gameObject()->SetActive(false);
+        list->buttonPreview = preview->gameObject();
+        return list;
+    }
+
     // Four lane icons with their marks, and a red, a green and a blue slider.
     ColorPicker* Picker(ListNoteSelect* list) {
         const Vector2 at = layout.wide ? Vector2{440, 160} : Vector2{0, 40};
@@ -274,15 +322,15 @@ public:
     // A tab that hides every list and opens its own through the screen.
     void Tab(int index, const char* english, CharacterSelect* list, SelectCharacterViewUI* view, void (SelectCharacterViewUI::*open)(),
              const std::vector<CharacterSelect*>& lists) {
-        const int columns = layout.wide ? 8 : 4;
-        const float width = layout.wide ? 226.f : 255.f, height = 92.f;
+        const int columns = layout.wide ? 9 : 5;
+        const float width = layout.wide ? 200.f : 204.f, height = 92.f;
         const float x = (index % columns - (columns - 1) / 2.f) * (width + 8.f);
         const float y = -60.f - (index / columns) * (height + 10.f);
         engine::Button* button = UiPrefabs::Button(std::string("Tab") + english, screen, english, {x, y}, {width, height}, kTabOff);
         Anchor(button->gameObject(), {0.5f, 1.f});
         engine::Text* label = UiPrefabs::LabelOf(button);
         label->gameObject()->name = std::string("Tab") + english + "Label";
-        label->fontSize = layout.wide ? 32 : 34;
+        label->fontSize = 30;
         Translated(label);
         auto* tab = button->gameObject()->AddComponent<TabHeader>();
         tab->text = label;
@@ -337,10 +385,11 @@ SelectCharacterViewUI* SelectCharacterScreen::Build(engine::Transform* canvas, b
     view->listComboText = lists.CosmeticList<ComboTextListController>("ListComboText", "combotext-", "default-combo-text", false);
     view->countDownStartGame =
         lists.CosmeticList<CountDownStartGameListController>("ListCountDown", "countdown-", "default-count-down-start-game", false);
+    view->listMaps = lists.StageList();
 
     const std::vector<CharacterSelect*> all{view->listBoyfriends.get(), partners,         opponents,
                                             view->listNotes.get(),      view->listHealthBars.get(), view->listTouchEffect.get(),
-                                            view->listComboText.get(),  view->countDownStartGame.get()};
+                                            view->listComboText.get(),  view->countDownStartGame.get(), view->listMaps.get()};
     struct TabSpec {
         const char* english;
         CharacterSelect* list;
@@ -355,10 +404,11 @@ SelectCharacterViewUI* SelectCharacterScreen::Build(engine::Transform* canvas, b
         {TranslatableText("Effects"), view->listTouchEffect.get(), &SelectCharacterViewUI::OpenListTouchEffect},
         {TranslatableText("Combo texts"), view->listComboText.get(), &SelectCharacterViewUI::OpenListComboText},
         {TranslatableText("Countdowns"), view->countDownStartGame.get(), &SelectCharacterViewUI::OpenListCountDownStartGame},
+        {TranslatableText("Stages"), view->listMaps.get(), &SelectCharacterViewUI::OpenListMaps},
     };
     view->listGirlfriends = partners;
     view->listOpponents = opponents;
-    for (int i = 0; i < 8; ++i) b.Tab(i, tabs[i].english, tabs[i].list, view, tabs[i].open, all);
+    for (int i = 0; i < static_cast<int>(std::size(tabs)); ++i) b.Tab(i, tabs[i].english, tabs[i].list, view, tabs[i].open, all);
     root->AddComponent<TabController>();
     return view;
 }

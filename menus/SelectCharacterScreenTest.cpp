@@ -13,7 +13,11 @@
 #include "engine/ui/Button.h"
 #include "menus/ScreenTestSupport.h"
 #include "menus/UiPrefabs.h"
+#include "engine/core/ComponentRegistry.h"
+#include "play/LevelController.h"
+#include "songs/MapData.h"
 #include "stage/ListNoteSelect.h"
+#include "stage/MapSelect.h"
 #include "stage/SelectCharacterViewUI.h"
 #include "stage/StageComponents.h"
 
@@ -32,6 +36,7 @@ protected:
         engine::RegisterAnimationAssets();
         RegisterStageComponents();
         RegisterStageAssets();
+        engine::ComponentRegistry::Register<MapData>();
         GameConfig::TOUCH_EFFECT_CLOUD_URL.swap(savedUrl);
     }
     void TearDown() override {
@@ -62,6 +67,51 @@ TEST_F(SelectCharacterScreenTest, EachTabOpensItsOwnListFilledFromThePackagedCol
     }
     EXPECT_EQ(view->listBoyfriends->Cells().size(), 4u);
     ASSERT_TRUE(static_cast<ListNoteSelect*>(view->listNotes.get())->colorPicker);
+}
+
+TEST_F(SelectCharacterScreenTest, TheStagesTabListsTheDefaultStageAndEverySongsUsesTheStoredOneAndPreviewsAChosenOne) {
+    auto* game = engine::GameObject::Create("LevelController")->AddComponent<LevelController>();
+    game->listSong.clear();
+    for (const char* id : {"neon-ride", "echo-lane"}) {
+        Song song;
+        song.id = song.songName = id;
+        song.singer = "Vox";
+        game->listSong.push_back(song);
+    }
+    game->listSong[1].isSelectBackground = false;
+    auto* canvas = engine::GameObject::Create("Canvas", nullptr, engine::TransformKind::Rect);
+    UiPrefabs::OverlayCanvas(canvas, 0);
+    SelectCharacterViewUI* view = SelectCharacterScreen::Build(canvas->transform(), false);
+    engine::Engine::RunFrames(2);
+    canvas->transform()->Find("SelectCharacter/TabStages")->gameObject()->GetComponent<engine::Button>()->Press();
+    engine::Engine::RunFrames(5);
+
+    auto* stages = dynamic_cast<MapSelect*>(view->listMaps.get());
+    ASSERT_NE(stages, nullptr);
+    EXPECT_TRUE(stages->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(view->listBoyfriends->gameObject()->activeSelf());
+    std::vector<std::string> shown;
+    for (engine::CellView* cell : stages->scroller->ActiveCellViews()) {
+        shown.push_back(static_cast<MapSelectCellView*>(cell)->mapSelectCell->GetName());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"default-map", "neon-ride"})) << "only songs that can lend their stage";
+    ASSERT_TRUE(stages->SelectedCell());
+    EXPECT_EQ(stages->SelectedCell()->GetName(), "default-map") << "the stored stage is selected when the list opens";
+    EXPECT_TRUE(stages->SelectedCell()->isInUse);
+
+    for (engine::CellView* cell : stages->scroller->ActiveCellViews()) {
+        MapSelectCell* stage = static_cast<MapSelectCellView*>(cell)->mapSelectCell.get();
+        if (stage->GetName() == "neon-ride") stage->OnClick();
+    }
+    engine::Engine::RunFrames(5);
+    ASSERT_TRUE(stages->buttonPreview->activeSelf()) << "a song's stage first shows its text";
+    stages->buttonPreview->GetComponent<engine::Button>()->Press();
+    engine::Engine::RunFrames(5);
+    ASSERT_EQ(stages->tCharacterShow->childCount(), 1);
+    const MapData* placed = stages->tCharacterShow->GetChild(0)->gameObject()->GetComponent<MapData>();
+    ASSERT_NE(placed, nullptr) << "the song's stage stands in the preview";
+    EXPECT_FALSE(placed->myPlayer->gameObject()->activeSelf()) << "without its singers";
+    EXPECT_FALSE(stages->buttonPreview->activeSelf());
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ void Dialog::Load(const std::string& id, std::function<void()> callback) {
     // The script's path comes from a stage or song id: only a plain path is looked up.
     std::optional<std::string> basePath;
     if (dialogTextId.empty()) {
+        // No id at all: only the box's own script assets.
         if (CosmeticPath::IsPlainFolder(id)) basePath = id;
-        else engine::Log::Error("refused dialogue id \"" + id + "\": not a plain path");
+        else if (!id.empty()) engine::Log::Error("refused dialogue id \"" + id + "\": not a plain path");
     } else {
         basePath = CosmeticPath::Of("maps", dialogTextId, "dialogue");
     }

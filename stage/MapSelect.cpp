@@ -39,8 +39,10 @@ void ShowSongInCell(CharacterSelectCell& cell, CharacterSelect* list, const Song
     cell.BGSelect = list;
     cell.sprite = song.opCharacterIcon;
     if (cell.image) {
+        // A song without an opponent icon shows no empty picture (a recycled cell may get one back).
         cell.image->sprite = cell.sprite;
-        UIObjectUtils::FitImageHeight(cell.image.get());
+        cell.image->gameObject()->SetActive(cell.sprite != nullptr);
+        if (cell.sprite) UIObjectUtils::FitImageHeight(cell.image.get());
     }
     if (text) text->text = rowText;
     cell.characterModel = song.id;
@@ -169,7 +171,8 @@ engine::Routine MapSelect::PreviewCellRoutine(CharacterSelectCell* cell) {
         if (previewContainer) previewContainer->SetActive(true);
         if (iconChar) {
             iconChar->sprite = cell->sprite;
-            UIObjectUtils::FitImageHeight(iconChar.get());
+            iconChar->gameObject()->SetActive(cell->sprite != nullptr);
+            if (cell->sprite) UIObjectUtils::FitImageHeight(iconChar.get());
         }
         if (textInfo) {
             auto* own = dynamic_cast<MapSelectCell*>(cell);

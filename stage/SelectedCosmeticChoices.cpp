@@ -51,4 +51,17 @@ engine::Routine SelectedCosmeticChoices::LoadCountDown() {
     return SelectedCountDownStartGameResource::Instance()->GetCountDownStartGame();
 }
 
+// The player's singers only: the week-cleared panel offers a player singer.
+bool SelectedCosmeticChoices::HasAdUnlockableResource() {
+    const CharacterResourceCollection* singers = SelectedCharacterResource::Instance()->boyfriends.get();
+    return singers && singers->HasAdUnlockableResource(CharacterResourceCollection::BF_PREFIX);
+}
+
+void SelectedCosmeticChoices::SelectRandomCast(int index) {
+    SelectedCharacterResource* characters = SelectedCharacterResource::Instance();
+    characters->RandomBoyfriendSelect(index);
+    characters->RandomGirlfriendSelect(index);
+    characters->RandomOPSelect(index);
+}
+
 }  // namespace starcue

@@ -15,6 +15,8 @@ public:
     engine::Routine LoadHealthBar() override;
     engine::Routine LoadComboText() override;
     engine::Routine LoadCountDown() override;
+    bool HasAdUnlockableResource() override;
+    void SelectRandomCast(int index) override;
 };
 
 }  // namespace starcue

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/ObjectLoader.h"
+#include "foundation/PrefsStore.h"
 #include "play/CosmeticChoices.h"
 #include "stage/NoteThemeData.h"
 #include "stage/SelectedCharacterResource.h"
@@ -158,6 +159,22 @@ TEST_F(SelectedCosmeticsTest, ThePlayAsksForTheChoicesThroughItsSeam) {
     choices->AttachChoice(CharacterRole::Boyfriend, *placed);
     ASSERT_TRUE(placed->characterResource);
     EXPECT_EQ(placed->characterResource->Id(), "boyfriends-c") << "the placed singer answers its voice switch from it";
+}
+
+TEST_F(SelectedCosmeticsTest, TheSeamAnswersTheAdvertSingerQuestionAndDrawsTheDeveloperCast) {
+    ICosmeticChoices* choices = ICosmeticChoices::Current();
+    ASSERT_TRUE(choices);
+    EXPECT_TRUE(choices->HasAdUnlockableResource()) << "no player singer unlocked yet";
+    for (const char* id : {"boyfriends-a", "boyfriends-b"}) PrefsStore::SetCharacterUnlockedFor(CharacterResourceCollection::BF_PREFIX, id, 1);
+    PrefsStore::SetCharacterUnlockedFor(CharacterResourceCollection::GF_PREFIX, "boyfriends-c", 1);
+    EXPECT_TRUE(choices->HasAdUnlockableResource()) << "an unlock for another role does not count";
+    PrefsStore::SetCharacterUnlockedFor(CharacterResourceCollection::BF_PREFIX, "boyfriends-c", 1);
+    EXPECT_FALSE(choices->HasAdUnlockableResource()) << "every player singer unlocked";
+
+    choices->SelectRandomCast(4);
+    EXPECT_EQ(SelectedCharacterResource::Instance()->Boyfriend()->Id(), "boyfriends-b") << "4 mod 3";
+    EXPECT_EQ(SelectedCharacterResource::Instance()->Girlfriend()->Id(), "girlfriends-b");
+    EXPECT_FALSE(Store().HasKey("OP-InUseCharacter")) << "a single opponent is not drawn";
 }
 
 TEST_F(SelectedCosmeticsTest, WithoutAnAddressADownloadEndsAtOnce) {

@@ -19,6 +19,7 @@
 #include "stage/SwapCharacterSelect.h"
 #include "stage/CustomObjectCollection.h"
 #include "stage/Dialog.h"
+#include "stage/DialogBoxes.h"
 #include "stage/EchoFX.h"
 #include "stage/EntityAnimation.h"
 #include "stage/ListNoteResourceCollection.h"
@@ -86,6 +87,11 @@ void RegisterStageComponents() {
     ServicePort<ICosmeticChoices>::Provide([]() -> ICosmeticChoices* {
         static SelectedCosmeticChoices choices;  // holds nothing of its own
         return &choices;
+    });
+    // The play's start sequence and the tutorial lessons show their story through these.
+    ServicePort<IDialogBoxes>::Provide([]() -> IDialogBoxes* {
+        static DialogBoxes boxes;  // holds nothing of its own
+        return &boxes;
     });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "stage/StageComponents.h"
 #include "foundation/ObjectLoader.h"
+#include "play/PlayPorts.h"
 #include "stage/Dialog.h"
 #include "stage/NoteThemeData.h"
 #include "stage/SelectedCharacterResource.h"
@@ -175,6 +176,29 @@ TEST_F(StageContentTest, TheFirstWeekHasAStoryInEachScriptForm) {
     for (const char* portrait : {"portraits/bf", "portraits/dad"}) {
         EXPECT_TRUE(engine::Resources::Load<engine::Sprite>(portrait)) << portrait;
     }
+}
+
+TEST_F(StageContentTest, ThePackagedDialogueBoxPlaysAStoryThroughThePlaysPort) {
+    auto boxTemplate = engine::Resources::Load<engine::GameObject>("dialogue/DialogueBox");
+    ASSERT_TRUE(boxTemplate);
+    auto* sequenceObject = engine::GameObject::Create("story");
+    engine::GameObject* boxObject = engine::Instantiate(*boxTemplate, sequenceObject->transform());
+    ASSERT_TRUE(IDialogBoxes::Has(sequenceObject)) << "a box on a child counts";
+    EXPECT_FALSE(IDialogBoxes::Has(engine::GameObject::Create("banner")));
+
+    int ended = 0;
+    IDialogBoxes::Play(sequenceObject, "maps/neon-rideDialogue", [&ended] { ++ended; });
+    auto* box = boxObject->GetComponent<Dialog>();
+    ASSERT_TRUE(boxObject->activeSelf()) << "shown with its first line";
+    EXPECT_TRUE(box->opPlayer->activeSelf()) << "dad speaks first";
+    std::vector<std::string> speakers;
+    for (int skip = 0; skip < 10 && ended == 0; ++skip) {
+        if (box->lineIndex >= static_cast<int>(speakers.size())) speakers.push_back(box->currentPortrait);
+        box->OnSkip();
+    }
+    EXPECT_EQ(speakers, (std::vector<std::string>{"dad", "bf", "dad"}));
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(boxObject->activeSelf()) << "the sequence waits for the box to hide";
 }
 
 }  // namespace
