@@ -10,6 +10,7 @@
 #include "engine/services/Services.h"
 #include "foundation/GameConfig.h"
 #include "foundation/LoadingOverlay.h"
+#include "online/AdvertPlaceholderView.h"
 
 namespace starcue {
 
@@ -30,6 +31,10 @@ const std::string& UnitOf(engine::AdvertKind kind) {
 }
 
 }  // namespace
+
+void AdsManager::Awake() {
+    if (CheckInstance()) AdvertPlaceholderView::Instance();
+}
 
 void AdsManager::Init(bool /*isLoadAds*/) {
     if (isInitialized) return;

@@ -23,6 +23,8 @@ class AdsManager final : public SingletonComponent<AdsManager>, public IAdvertSe
 
 public:
     static AdsManager* ins() { return Instance(); }
+    // Also makes the view that draws the desktop stand-in of the adverts.
+    void Awake() override;
 
     // `onReward` once the player earned the reward; `onFailure` when no advert could be loaded
     // or shown.

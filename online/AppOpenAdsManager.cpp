@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "foundation/GameConfig.h"
 #include "foundation/PrefsStore.h"
+#include "online/AdvertPlaceholderView.h"
 
 namespace starcue {
 
@@ -42,6 +43,7 @@ void AppOpenAdsManager::AppOpen_ShowAdIfAvailable(bool /*flag*/) {
     ++shownCount;
     lastTimeShowAppOpenAd = now;
     std::shared_ptr<engine::Advert> advert = std::move(held);
+    AdvertPlaceholderView::Instance();  // the desktop stand-in is drawn by it
     advert->Show();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/OnlineServices.h"
 #include "foundation/ServicePort.h"
 #include "online/AdsManager.h"
+#include "online/AdvertPlaceholderView.h"
 #include "online/AppOpenAdsManager.h"
 #include "online/AppTrackingController.h"
 #include "online/ApplicationClient.h"
@@ -51,6 +52,7 @@ T* FindOrCreate(T* existing) {
 
 void RegisterOnlineComponents() {
     engine::ComponentRegistry::Register<AdsManager>();
+    engine::ComponentRegistry::Register<AdvertPlaceholderView>();
     engine::ComponentRegistry::Register<AppOpenAdsManager>();
     engine::ComponentRegistry::Register<RemoteConfig>();
     engine::ComponentRegistry::Register<ApplicationClient>();
