@@ -173,10 +173,10 @@ public:
     void SetMapZoom(float amount, float duration);
     void SetMainCamZoom46(float size, float duration);
     virtual void StartCameraZoomRoutine();
-    void ScreenShake(const std::string& stageSpec, const std::string& cameraSpec, bool position, bool rotation, bool scale);
-    void ScreenShakePosition(const std::string& stageSpec, const std::string& cameraSpec);
-    void ScreenShakeRotation(const std::string& stageSpec, const std::string& cameraSpec);
-    void ScreenShakeScale(const std::string& stageSpec, const std::string& cameraSpec);
+    void ScreenShake(const std::string& stageShake, const std::string& cameraShake, bool position, bool rotation, bool scale);
+    void ScreenShakePosition(const std::string& stageShake, const std::string& cameraShake);
+    void ScreenShakeRotation(const std::string& stageShake, const std::string& cameraShake);
+    void ScreenShakeScale(const std::string& stageShake, const std::string& cameraShake);
     virtual void FocusCharacter(CharacterBase* character);
     virtual void CheckFocusCharacterChange(BoxBase* box);
     void LockFocusCharacter();

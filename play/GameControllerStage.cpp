@@ -62,10 +62,10 @@ std::optional<float> Number(std::string_view text) {
 float NumberOr(std::string_view text, float fallback) { return Number(text).value_or(fallback); }
 
 // "duration,strength": missing or unreadable parts are 0.
-std::pair<float, float> ShakeSpec(std::string_view spec) {
-    const size_t comma = spec.find(',');
-    const std::string_view first = spec.substr(0, comma);
-    const std::string_view second = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+std::pair<float, float> ShakeSetting(std::string_view text) {
+    const size_t comma = text.find(',');
+    const std::string_view first = text.substr(0, comma);
+    const std::string_view second = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
     return {NumberOr(first, 0.f), NumberOr(second, 0.f)};
 }
 
@@ -251,13 +251,13 @@ void GameController::StartCameraZoomRoutine() {
 
 // --- shakes --------------------------------------------------------------------------------
 
-void GameController::ScreenShake(const std::string& stageSpec, const std::string& cameraSpec, bool position, bool rotation,
+void GameController::ScreenShake(const std::string& stageShake, const std::string& cameraShake, bool position, bool rotation,
                                  bool scale) {
     engine::Transform* targets[2] = {mapData ? mapData->transform() : nullptr, mainCamera ? mainCamera->transform() : nullptr};
-    const std::pair<float, float> specs[2] = {ShakeSpec(stageSpec), ShakeSpec(cameraSpec)};
+    const std::pair<float, float> shakes[2] = {ShakeSetting(stageShake), ShakeSetting(cameraShake)};
     for (int i = 0; i < 2; ++i) {
         engine::Transform* target = targets[i];
-        const auto [duration, strength] = specs[i];
+        const auto [duration, strength] = shakes[i];
         if (!target || duration <= 0.f || strength == 0.f) continue;
         const std::string id = "ScreenShake" + std::to_string(i);
         if (position) engine::Tween::Kill(id + "position");
@@ -291,16 +291,16 @@ void GameController::ScreenShake(const std::string& stageSpec, const std::string
     }
 }
 
-void GameController::ScreenShakePosition(const std::string& stageSpec, const std::string& cameraSpec) {
-    ScreenShake(stageSpec, cameraSpec, true, false, false);
+void GameController::ScreenShakePosition(const std::string& stageShake, const std::string& cameraShake) {
+    ScreenShake(stageShake, cameraShake, true, false, false);
 }
 
-void GameController::ScreenShakeRotation(const std::string& stageSpec, const std::string& cameraSpec) {
-    ScreenShake(stageSpec, cameraSpec, false, true, false);
+void GameController::ScreenShakeRotation(const std::string& stageShake, const std::string& cameraShake) {
+    ScreenShake(stageShake, cameraShake, false, true, false);
 }
 
-void GameController::ScreenShakeScale(const std::string& stageSpec, const std::string& cameraSpec) {
-    ScreenShake(stageSpec, cameraSpec, false, false, true);
+void GameController::ScreenShakeScale(const std::string& stageShake, const std::string& cameraShake) {
+    ScreenShake(stageShake, cameraShake, false, false, true);
 }
 
 // --- camera focus --------------------------------------------------------------------------

@@ -103,15 +103,15 @@ TEST_F(GameControllerStageTest, AShakeNeedsADurationAndAStrengthAndLeavesItsTarg
         }
         return any;
     };
-    for (const char* spec : {"0.5,0", "0.5", "", "0,0.3", "abc,0.3"}) {
-        play->HandleEvent(Item(NoteEventTriggerType::Screen_Shake, spec, spec));
-        EXPECT_FALSE(moved(0.6f)) << "\"" << spec << "\" shakes nothing";
+    for (const char* text : {"0.5,0", "0.5", "", "0,0.3", "abc,0.3"}) {
+        play->HandleEvent(Item(NoteEventTriggerType::Screen_Shake, text, text));
+        EXPECT_FALSE(moved(0.6f)) << "\"" << text << "\" shakes nothing";
     }
     play->HandleEvent(Item(NoteEventTriggerType::Screen_Shake, "0.3,0.2", ""));
     EXPECT_TRUE(moved(0.2f)) << "the stage shakes";
     engine::Engine::RunFor(0.3, testing::kFrame);
     EXPECT_EQ(stage->localPosition(), stageRest) << "and is back at rest";
-    EXPECT_EQ(camera->localPosition(), cameraRest) << "the camera had no spec of its own";
+    EXPECT_EQ(camera->localPosition(), cameraRest) << "the camera had no shake of its own";
 }
 
 TEST_F(GameControllerStageTest, LyricsShowTheirTextColouredOnlyByAPlainHexColour) {
