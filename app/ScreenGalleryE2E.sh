@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# End-to-end: runs a gallery (the shared screens in three languages, or the menus at two screen
-# sizes) in a real window on a virtual display; it checks its pictures (written to OUTDIR).
+# End-to-end: runs a gallery (the shared screens in three languages; the menus, the ends of a
+# play or the dressing screen at two sizes) in a real window on a virtual display; it checks its
+# pictures (written to OUTDIR).
 # Exits 77 (skipped) when xvfb-run is not installed.
 set -u
 gallery="$1"
