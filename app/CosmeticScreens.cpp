@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/EngineSetup.h"
+#include "app/Gallery.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
@@ -50,24 +51,8 @@ struct Size {
     int width, height;
 };
 
-bool Near(engine::Color a, engine::Color b, float tolerance) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-
-// The colour most pixels of a box have: the panel under a text.
-engine::Color Commonest(const engine::Texture& shot, const engine::Rect& r) {
-    std::map<std::tuple<int, int, int>, int> counts;
-    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(shot.height(), static_cast<int>(r.yMax())); ++y) {
-        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(shot.width(), static_cast<int>(r.xMax())); ++x) {
-            const engine::Color c = shot.GetPixel(x, y);
-            ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31), static_cast<int>(c.b * 31)}];
-        }
-    }
-    auto best = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
-    if (best == counts.end()) return {};
-    auto [r5, g5, b5] = best->first;
-    return {r5 / 31.f, g5 / 31.f, b5 / 31.f, 1.f};
-}
+using gallery::Commonest;
+using gallery::Near;
 
 // The share of an object's drawn box whose pixels differ from what is under it (for a text, the
 // box's commonest colour; for a picture, the background); -1 when it drew nothing.

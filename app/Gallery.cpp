@@ -35,8 +35,8 @@ bool Near(engine::Color a, engine::Color b, float tolerance) {
 
 engine::Color Commonest(const engine::Texture& shot, const engine::Rect& r) {
     std::map<std::tuple<int, int, int>, int> counts;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y) {
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(shot.height(), static_cast<int>(r.yMax())); ++y) {
+        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(shot.width(), static_cast<int>(r.xMax())); ++x) {
             const engine::Color c = shot.GetPixel(x, y);
             ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31), static_cast<int>(c.b * 31)}];
         }
