@@ -20,7 +20,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "foundation/DateText.h"
 #include "foundation/GameConfig.h"
-#include "foundation/GameStatic.h"
 #include "foundation/PlayerSelectionStore.h"
 #include "foundation/PrefsStore.h"
 #include "foundation/ServiceLocator.h"
@@ -58,10 +57,7 @@ int Step(int value, int count, bool forward) {
 }
 
 // The play the screen was opened over; none outside a game scene.
-GameController* RunningPlay() {
-    const GameStatic* scene = GameStatic::ins();
-    return scene ? scene->gameController.get() : nullptr;
-}
+GameController* RunningPlay() { return GameController::Held(); }
 
 }  // namespace
 

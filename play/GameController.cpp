@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/AnalyticsEventHub.h"
 #include "foundation/GameConfig.h"
+#include "foundation/GameStatic.h"
 #include "foundation/Logger.h"
 #include "foundation/PlayerSettings.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,11 @@
 #include "songs/MusicTimeBar.h"
 
 namespace starcue {
+
+GameController* GameController::Held() {
+    const GameStatic* holder = GameStatic::ins();
+    return holder ? holder->gameController.get() : nullptr;
+}
 
 GameController::GameController() = default;
 GameController::~GameController() = default;

@@ -68,6 +68,8 @@ class GameController : public SceneController, public IRunningPlay, public INote
 public:
     // The running play controller, none outside a game scene.
     static GameController* THIS() { return dynamic_cast<GameController*>(IRunningPlay::Latest()); }
+    // The play the game state holds; none outside a game scene.
+    static GameController* Held();
 
     static constexpr int SCORE_TOUCHED_PERFECT = 3;
     static constexpr int SCORE_TOUCHED_GOOD = 2;
@@ -163,6 +165,8 @@ public:
 #endif
     void RollbackAndRestart();
     virtual void ResetBoxes(bool destroy);
+    // Forgets what the feed and the touches knew of the notes fed so far.
+    void ForgetFedNotes();
     virtual void ResetGame();
     void replay();
 

@@ -535,13 +535,7 @@ void GameController::SeekToTime(float time) {
     const float old = music ? music->GetCurrentTimePlay() : 0.f;
     if (music) music->SetTimePlayMusic(time);
     for (const auto& [pool, isLong] : BoxPools()) pool->ReleaseAll();
-    generatedNoteCount = 0;
-    touchedBoxes.clear();
-    lastOwnNoteStart = lastOwnNoteEnd = -10.f;
-    laneLastStart.fill(-10.f);
-    laneLastLength.fill(-10.f);
-    for (auto& box : laneLastBox) box = nullptr;
-    specialTagLastStart.clear();
+    ForgetFedNotes();
     MoveContainerBy(boxSpeed * (old - time + timeMoving));
     movedTime += old - time + timeMoving;
     const float musicNow = music ? music->GetCurrentTimePlay() : time;
@@ -576,9 +570,13 @@ void GameController::ResetBoxes(bool destroy) {
     }
     currentTimeMusic = 0.f;
     movedTime = 0.f;
-    generatedNoteCount = 0;
     if (boxsContainer) boxsContainer->transform()->SetPosition({});
     boxesContainerPosition = boxsContainer ? boxsContainer->transform()->position() : engine::Vector3{};
+    ForgetFedNotes();
+}
+
+void GameController::ForgetFedNotes() {
+    generatedNoteCount = 0;
     touchedBoxes.clear();
     lastOwnNoteStart = lastOwnNoteEnd = -10.f;
     laneLastStart.fill(-10.f);

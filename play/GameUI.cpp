@@ -18,7 +18,6 @@
 #include "engine/storage/Resources.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/GameConfig.h"
-#include "foundation/GameStatic.h"
 #include "foundation/OnlineServices.h"
 #include "foundation/PlayerSettings.h"
 #include "foundation/PrefsStore.h"
@@ -41,11 +40,6 @@
 namespace starcue {
 
 namespace {
-
-GameController* Play() {
-    GameStatic* holder = GameStatic::ins();
-    return holder ? holder->gameController.get() : nullptr;
-}
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -75,7 +69,7 @@ void GameUI::Start() {
 
 void GameUI::UpdateScoreInfo() {
     if (!textInfo) return;
-    const GameController* play = Play();
+    const GameController* play = GameController::Held();
     const LevelController* level = LevelController::ins();
     const Song* song = level ? level->GetCurrentSong() : nullptr;
     const int total = (level ? level->currentScore : 0) + (play ? play->score : 0);
@@ -109,7 +103,7 @@ void GameUI::ApplyDisplaySettings() {
         else if (piece->GetComponentInChildren<HealthBar>(true)) piece->SetActive(PlayerSettings::IsShowHUD());
         else piece->SetActive(true);
     }
-    const GameController* play = Play();
+    const GameController* play = GameController::Held();
     if (textInfo) textInfo->gameObject()->SetActive(PlayerSettings::IsShowHUD() && !(play && play->isTwoCroonerMode));
 }
 
@@ -119,7 +113,7 @@ void GameUI::ApplySetting() {
 }
 
 void GameUI::SetTapAreasShown(bool shown) {
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     if (!play) return;
     for (engine::Transform* area : {play->tTapArea.get(), play->tTapArea2.get()}) {
         if (area) area->gameObject()->SetActive(shown);
@@ -132,7 +126,7 @@ void GameUI::StartAnimation() {
     SetActive(gButtonSkip, true);
     for (const auto& piece : listStartGame) SetActive(piece, false);
     SetTapAreasShown(false);
-    const GameController* play = Play();
+    const GameController* play = GameController::Held();
     if (play && play->mapData && play->mapData->videoPlayer) play->mapData->videoPlayer->transform()->SetPosition({999.f, 999.f, 999.f});
 }
 
@@ -141,7 +135,7 @@ void GameUI::HideSkipButton() { SetActive(gButtonSkip, false); }
 void GameUI::EndAnimation() {
     HideSkipButton();
     ApplyDisplaySettings();
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     if (play) {
         // Hidden tap areas slide in, the first from below, the second from above.
         const std::pair<engine::Transform*, float> areas[2] = {{play->tTapArea.get(), -10.f}, {play->tTapArea2.get(), 10.f}};
@@ -168,7 +162,7 @@ void GameUI::StartGameCount() {
 }
 
 engine::Routine GameUI::CountDownRoutine() {
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     const int bpm = play && play->musicController && play->musicController->bpm > 0 ? play->musicController->bpm : BPMTick::SAFE_BPM;
     const float step = 60.000004f / static_cast<float>(bpm);
     MapData* stage = play ? play->mapData.get() : nullptr;
@@ -242,7 +236,7 @@ void GameUI::ShowReplayScreen() {
         SetActive(gReplayScreen, true);
         return;
     }
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     const float songTime = play && play->musicController ? play->musicController->GetCurrentTimePlay() : 0.f;
     if (!PrefsStore::isFreeRevivalUsed && PrefsStore::GetPlayCount() <= GameConfig::TIME_PLAY_GAME_FREE_REVIVAL) {
         SetActive(gReplayScreen, true);
@@ -269,7 +263,7 @@ void GameUI::ShowAdsRewardToRevival() {
             if (!self) return;
             SetActive(self->gReplayScreen, false);
             SetActive(self->gReplayAutoScreen, false);
-            if (GameController* play = Play()) play->Revival(false);
+            if (GameController* play = GameController::Held()) play->Revival(false);
             endCover();
             AudioManager2::Instance()->StopBGM();
         },
@@ -282,13 +276,13 @@ void GameUI::ShowAdsRewardToRevival() {
             endCover();
         },
         [endCover] {
-            if (GameController* play = Play()) play->gameOver();
+            if (GameController* play = GameController::Held()) play->gameOver();
             endCover();
         });
 }
 
 void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     if (!gGameOver) {
         if (play) play->CheckAndShowRevivalPopup();
         return;
@@ -327,7 +321,7 @@ void GameUI::ShowResultScreen() {
 // --- pause ---------------------------------------------------------------------------------------
 
 void GameUI::OnPauseButtonClick(engine::GameObject* pausePanel) {
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     // Nothing to pause before the count-in, during a lesson, after the song or after a death.
     if (!play || (!play->isPlaying() && !play->IsCountingIn())) return;
     if (pausePanel) pausePanel->SetActive(true);
@@ -343,17 +337,17 @@ void GameUI::OnPauseScreenPlayButtonClick(engine::GameObject* pausePanel) {
         true,
         [](bool shown) {
             if (shown) return;
-            if (GameController* play = Play()) play->ResumeGame();
+            if (GameController* play = GameController::Held()) play->ResumeGame();
         },
         [] {
-            if (GameController* play = Play()) play->ResumeGame();
+            if (GameController* play = GameController::Held()) play->ResumeGame();
         });
     IAdvertService::HideBanner(false);
 }
 
 void GameUI::OnPauseScreenExitButtonClick() {
     engine::Time::SetTimeScale(1.f);
-    if (GameController* play = Play()) play->GoToHome();
+    if (GameController* play = GameController::Held()) play->GoToHome();
     if (LevelController* level = LevelController::ins()) level->ResetCustomSong();
     IActiveBoosts::ResetAll();
 }
@@ -361,24 +355,24 @@ void GameUI::OnPauseScreenExitButtonClick() {
 void GameUI::OnBtnReplayClick() {
     if (isLeavePressed) return;
     isLeavePressed = true;
-    if (GameController* play = Play()) play->StartCoroutine(LeaveGameOverRoutine(true));
+    if (GameController* play = GameController::Held()) play->StartCoroutine(LeaveGameOverRoutine(true));
 }
 
 void GameUI::OnBtnHomeClick() {
     if (isLeavePressed) return;
     isLeavePressed = true;
-    if (GameController* play = Play()) play->StartCoroutine(LeaveGameOverRoutine(false));
+    if (GameController* play = GameController::Held()) play->StartCoroutine(LeaveGameOverRoutine(false));
 }
 
 engine::Routine GameUI::LeaveGameOverRoutine(bool replay) {
     AudioManager2::Instance()->StopBGM();
     AudioManager2::Instance()->PlaySFX("gameOverEnd", "");
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     auto* panel = play && play->gameUI && play->gameUI->gGameOver ? play->gameUI->gGameOver->GetComponent<GameOverController>() : nullptr;
     if (panel && panel->animator) panel->animator->SetTrigger("Confirm");
     if (replay && play) play->StartLoadNextLevel();
     co_await engine::WaitForSeconds(GameConfig::ANIM_TIME);
-    play = Play();
+    play = GameController::Held();
     if (!play) co_return;
     if (replay) play->ReplayLevel();
     else play->GoToHome();

@@ -7,21 +7,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
-#include "foundation/GameStatic.h"
 #include "foundation/Logger.h"
 #include "foundation/PlayerSettings.h"
 #include "play/GameController.h"
 
 namespace starcue {
-
-namespace {
-
-GameController* Play() {
-    GameStatic* holder = GameStatic::ins();
-    return holder ? holder->gameController.get() : nullptr;
-}
-
-}  // namespace
 
 bool OnTapSprite::IsUnder(engine::Vector2 screenPoint) const {
     engine::Camera* camera = engine::Camera::main();
@@ -61,7 +51,7 @@ void OnTapSprite::Release() {
 }
 
 bool OnTapSprite::Ignored() const {
-    const GameController* play = Play();
+    const GameController* play = GameController::Held();
     if (!play) return false;
     return (ignoreWhenPauseGame && play->gameState == GameState::PAUSE) ||
            (ignoreWhenGameOver && play->gameState == GameState::GAME_OVER);
@@ -72,7 +62,7 @@ void OnTapSprite::FingerDown() {
     Logger::Log("OnMouseDown :: " + gameObject()->name);
     onTap.Invoke();
     if (messageObject) messageObject->SendMessage("OnLetterTapped", engine::MethodArg(static_cast<engine::Object*>(this)), false);
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     if (play && isPreventTouchNoteBehide) play->PushObjectPreventTouchDown(GetComponent<engine::BoxCollider2D>());
     if (PlayerSettings::isVibration()) engine::Services::haptics().Play(engine::HapticPattern::MediumImpact);
 }
@@ -82,7 +72,7 @@ void OnTapSprite::FingerUp() {
     Logger::Log("OnMouseUp :: " + gameObject()->name);
     onTapUp.Invoke();
     if (messageObject) messageObject->SendMessage("OnTapSpriteUp", engine::MethodArg(static_cast<engine::Object*>(this)), false);
-    if (GameController* play = Play()) play->PushObjectPreventTouchUp(GetComponent<engine::BoxCollider2D>());
+    if (GameController* play = GameController::Held()) play->PushObjectPreventTouchUp(GetComponent<engine::BoxCollider2D>());
 }
 
 void OnTapSprite::Reflect(engine::Reflector& r) {

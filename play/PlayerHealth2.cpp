@@ -5,20 +5,10 @@
 
 #include "engine/render/Text.h"
 #include "foundation/DoTrigger.h"
-#include "foundation/GameStatic.h"
 #include "foundation/SingletonSlot.h"
 #include "play/GameController.h"
 
 namespace starcue {
-
-namespace {
-
-GameController* Play() {
-    GameStatic* holder = GameStatic::ins();
-    return holder ? holder->gameController.get() : nullptr;
-}
-
-}  // namespace
 
 void PlayerHealthChange::Reflect(engine::Reflector& r) {
     r.Field("minHealth", minHealth);
@@ -38,7 +28,7 @@ void PlayerHealth2::Change(int delta) { Set(currentHealth + delta); }
 void PlayerHealth2::SetHP(int value) { Set(value); }
 
 void PlayerHealth2::Set(int value) {
-    GameController* play = Play();
+    GameController* play = GameController::Held();
     if (!play || !play->isPlaying()) return;
     currentHealth = std::clamp(value, 0, std::max(0, maxHealth));
     Refresh();
